@@ -112,7 +112,7 @@ void StatusItemController::refreshButton() {
     const bool withDot = hub && hub->settings().hangCopiedImages();
     const int count = hub ? hub->lanternCount() : 0;
     statusItem_->setIcon(glyph(withDot, count == 0));
-    const QString tooltip = count > 0 ? tr("%n images on the strip", nullptr, count) : tr("The strip is empty");
+    const QString tooltip = count > 0 ? tr("%Ln images on the strip", nullptr, count) : tr("The strip is empty");
     if (statusItem_->toolTip() != tooltip) statusItem_->setToolTip(tooltip);
 }
 

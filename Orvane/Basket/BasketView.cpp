@@ -99,7 +99,7 @@ QString BasketView::subtitle(std::size_t count, int retentionDays, bool leadsToR
     const QString fate = leadsToRiver
                              ? tr("each drifts down to the river after %n days", nullptr, retentionDays)
                              : tr("each goes to the Trash after %n days", nullptr, retentionDays);
-    return tr("%n images", nullptr, int(count)) + QStringLiteral(" · ") + fate;
+    return tr("%Ln images", nullptr, int(count)) + QStringLiteral(" · ") + fate;
 }
 
 BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* parent)

@@ -125,7 +125,7 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
     menu->addSeparator();
     const QString remove = targets.size() == 1
                                ? hubText("Delete from History", "Copied-text menu")
-                               : hubText("Delete %n from History", "Copied-text menu", int(targets.size()));
+                               : hubText("Delete %Ln from History", "Copied-text menu", int(targets.size()));
     menu->addAction(remove, [self, strip, targets] {
         if (self && strip) self->deleteClipTexts(*strip, targets);
     });

@@ -53,7 +53,7 @@ void AppController::announceInNotch(const LanternID& id, const CaptureOrigin& or
     };
     const int count = int(lanterns_.size());
     const QString title = QCoreApplication::translate("NotchAnnouncement", "Hung on the strip");
-    const QString detail = QCoreApplication::translate("NotchAnnouncement", "%n lanterns", nullptr, count);
+    const QString detail = QCoreApplication::translate("NotchAnnouncement", "%Ln lanterns", nullptr, count);
     const std::optional<Season> season =
         settings_.seasonalLight() ? currentSeason(services_.clock->now(), Calendar::current().timeZoneID) : std::nullopt;
     const QColor glow = StripTheme::glowColor(0, season);

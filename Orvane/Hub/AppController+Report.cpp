@@ -43,8 +43,10 @@ void AppController::exportReport(const std::vector<Lantern>& lanterns) {
     if (!chosen) return;
     const Calendar calendar = Calendar::current();
     auto entries = reportEntries(lanterns);
-    const std::string name = ClusterReport::folderName(
-        hubText("Orvane Report ", "Folder name for an exported report").toStdString(), entries, services_.clock->now(), calendar);
+    const std::string name =
+        hubText("Orvane Report %1", "Folder name for an exported report: %1 is the date and time")
+            .arg(QString::fromStdString(ClusterReport::folderName("", entries, services_.clock->now(), calendar)))
+            .toStdString();
     const auto folder = UniqueFileName::url(name, *chosen);
     const ClusterReport::Texts headings{
         hubText("Captures", "Report heading").toStdString(),

@@ -27,7 +27,8 @@ namespace {
 // second line.
 QString withSubtitle(const QString& title, const std::string& subtitle) {
     if (subtitle.empty()) return title;
-    return title + " (" + QString::fromStdString(SmartActionText::subtitle(subtitle)) + ")";
+    return QCoreApplication::translate("orvane::AppController", "%1 (%2)", "Smart action: its title, then its subtitle")
+        .arg(title, QString::fromStdString(SmartActionText::subtitle(subtitle)));
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
@@ -59,7 +60,7 @@ std::optional<AppController::LabeledAction> AppController::smartActionPill(const
         };
     };
     if (const auto* code = std::get_if<SmartAction::OneTimeCode>(&primary->value))
-        return LabeledAction{hubText("Copy code ", "Lantern pill: followed by the one-time code").toStdString() + code->digits,
+        return LabeledAction{hubText("Copy code %1", "Lantern pill: %1 is the one-time code").arg(QString::fromStdString(code->digits)).toStdString(),
                              copying(code->digits, true)};
     const std::string number = std::holds_alternative<VietQRPayment>(primary->value)
                                    ? std::get<VietQRPayment>(primary->value).accountNumber
@@ -85,7 +86,7 @@ void AppController::smartActionMenuItems(QMenu& menu, const Lantern& lantern) {
     std::vector<std::string> addresses;
     for (const SmartAction& action : found->actions) {
         if (const auto* code = std::get_if<SmartAction::OneTimeCode>(&action.value)) {
-            items.emplace_back(hubText("Copy Code ", "Smart action: followed by the one-time code") + QString::fromStdString(code->digits),
+            items.emplace_back(hubText("Copy Code %1", "Smart action: %1 is the one-time code").arg(QString::fromStdString(code->digits)),
                                copying(code->digits, true));
         } else if (const auto* payment = std::get_if<VietQRPayment>(&action.value)) {
             std::vector<std::string> parts{payment->bankName().value_or(payment->bin), payment->accountNumber};
@@ -120,8 +121,8 @@ void AppController::smartActionMenuItems(QMenu& menu, const Lantern& lantern) {
                            });
         const Date wake = SmartActionText::wakeTime(date, cal);
         if (canLightAgain && wake > at)
-            items.emplace_back(hubText("Light Again at ", "Smart action: followed by the date and time") +
-                                   QString::fromStdString(SmartActionText::dateText(wake, true, cal)),
+            items.emplace_back(hubText("Light Again at %1", "Smart action: %1 is the date and time")
+                                   .arg(QString::fromStdString(SmartActionText::dateText(wake, true, cal))),
                                [self, lantern, wake] {
                                    if (self) self->snooze(lantern, WakeCondition::date(wake));
                                });

@@ -235,7 +235,7 @@ void AppController::markStripShared(const StripID& id, const SharedStripKey& key
         if (services_.saveStrip) services_.saveStrip(shared);
     } catch (const std::exception& error) {
         logError(std::string("Sharing a strip failed: ") + error.what());
-        showAlert(text(hubText("Orvane could not share this strip. ")) + error.what());
+        showAlert(text(hubText("Orvane could not share this strip. %1").arg(QString::fromUtf8(error.what()))));
         return;
     }
     feature->setLedger(id.rawValue, SharedStripLedger(key));
@@ -364,7 +364,7 @@ void AppController::openSharedStripInvitation(const std::string& link) {
     const auto invitation = SharedStripInvitation::metadata(link, "");
     if (!invitation) {
         logError("Could not join a shared strip: The invitation link is incomplete.");
-        return showAlert(text(hubText("Orvane could not join this shared strip. ")) + "The invitation link is incomplete.");
+        return showAlert(text(hubText("Orvane could not join this shared strip. The invitation link is incomplete.")));
     }
     auto service = feature->service();
     // Nothing the link says of the share is believed: the cloud's own record names the title and
@@ -378,7 +378,7 @@ void AppController::openSharedStripInvitation(const std::string& link) {
             const std::string description = error.what();
             return [this, description] {
                 logError("Could not join a shared strip: " + description);
-                showAlert(text(hubText("Orvane could not join this shared strip. ")) + description);
+                showAlert(text(hubText("Orvane could not join this shared strip. %1").arg(QString::fromStdString(description))));
             };
         }
         return [this, found] {
@@ -419,7 +419,7 @@ void AppController::joinSharedStrip(const CloudShareMetadata& metadata) {
             const std::string description = error.what();
             return [this, description] {
                 logError("Could not join a shared strip: " + description);
-                showAlert(text(hubText("Orvane could not join this shared strip. ")) + description);
+                showAlert(text(hubText("Orvane could not join this shared strip. %1").arg(QString::fromStdString(description))));
             };
         }
         return [this, accepted] {
@@ -438,7 +438,7 @@ void AppController::joinSharedStrip(const CloudShareMetadata& metadata) {
                 if (services_.saveStrip) services_.saveStrip(strip);
             } catch (const std::exception& error) {
                 logError(std::string("Could not join a shared strip: ") + error.what());
-                showAlert(text(hubText("Orvane could not join this shared strip. ")) + error.what());
+                showAlert(text(hubText("Orvane could not join this shared strip. %1").arg(QString::fromUtf8(error.what()))));
                 return;
             }
             f->setLedger(strip.id.rawValue, SharedStripLedger(accepted.key));

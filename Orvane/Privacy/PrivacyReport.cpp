@@ -162,7 +162,8 @@ QString PrivacyReport::text(const PrivacyReport& report, Date now, const Calenda
     for (const auto& [title, rows] : groups) {
         lines << title;
         for (const Row& row : *rows)
-            lines << QStringLiteral("  ") + row.title + QStringLiteral(": ") + row.value;
+            lines << QStringLiteral("  ") + QCoreApplication::translate("PrivacyReport", "%1: %2", "A line of the report: what, then its value")
+                                             .arg(row.title, row.value);
         lines << QString();
     }
     lines << connectionsTitle();

@@ -70,7 +70,7 @@ QString chipStyle(bool selected) {
 
 QString RiverView::subtitle(std::size_t count, std::int64_t keepDays, bool drifting) {
     const int n = static_cast<int>(count);
-    const QString images = tr("%n images", nullptr, n);
+    const QString images = tr("%Ln images", nullptr, n);
     if (!drifting) return images;
     const QString dot = QStringLiteral(" · ");
     if (keepDays == 365) return images + dot + tr("each goes to the Trash after a year");

@@ -51,7 +51,8 @@ QString relativeDateTime(Date date, Date now, const Calendar& calendar) {
         return QCoreApplication::translate("orvane::AppController", "Tomorrow at %1",
                                            "Wake time of a snoozed lantern")
             .arg(time);
-    return QLocale().toString(day, QLocale::ShortFormat) + QStringLiteral(", ") + time;
+    // The language orders the date and the time and writes what stands between them.
+    return QLocale().toString(QDateTime(day, QTime(parts->hour, parts->minute)), QLocale::ShortFormat);
 }
 
 QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calendar) {
@@ -60,16 +61,17 @@ QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calen
     case SnoozeChoice::inAnHour:
         return QCoreApplication::translate("orvane::AppController", "In an Hour", "Snooze choice");
     case SnoozeChoice::thisEvening:
-        return (entry.tonight
-                    ? QCoreApplication::translate("orvane::AppController", "Tonight, ", "Snooze choice")
-                    : QCoreApplication::translate("orvane::AppController", "This Afternoon, ",
-                                                  "Snooze choice")) +
-               time;
+        return (entry.tonight ? QCoreApplication::translate("orvane::AppController", "Tonight, %1",
+                                                            "Snooze choice: %1 is the time")
+                              : QCoreApplication::translate("orvane::AppController", "This Afternoon, %1",
+                                                            "Snooze choice: %1 is the time"))
+            .arg(time);
     case SnoozeChoice::tomorrowMorning:
-        return QCoreApplication::translate("orvane::AppController", "Tomorrow Morning, ", "Snooze choice") +
-               time;
+        return QCoreApplication::translate("orvane::AppController", "Tomorrow Morning, %1", "Snooze choice: %1 is the time")
+            .arg(time);
     case SnoozeChoice::nextWeek:
-        return QCoreApplication::translate("orvane::AppController", "Next Monday, ", "Snooze choice") + time;
+        return QCoreApplication::translate("orvane::AppController", "Next Monday, %1", "Snooze choice: %1 is the time")
+            .arg(time);
     }
     return time;
 }
@@ -218,9 +220,9 @@ void SnoozeFeature::start() {
 QAction* SnoozeFeature::statusItem(QObject* parent) {
     if (snoozed_.empty()) return nullptr;
     auto* submenu =
-        new QMenu(QCoreApplication::translate("orvane::AppController", "Lanterns to Light Again (",
-                                              "Status menu item, before the count") +
-                      QString::number(snoozed_.size()) + QStringLiteral(")"),
+        new QMenu(QCoreApplication::translate("orvane::AppController", "Lanterns to Light Again (%1)",
+                                              "Status menu item: %1 is the count")
+                      .arg(QLocale().toString(qlonglong(snoozed_.size()))),
                   qobject_cast<QWidget*>(parent));
     QAction* item = submenu->menuAction();
     if (!submenu->parent()) {
@@ -260,9 +262,9 @@ QString SnoozeFeature::name(const Lantern& lantern) const {
 QString SnoozeFeature::wakeText(const Lantern& lantern) const {
     if (!lantern.wake) return {};
     if (const auto& app = lantern.wake->wakeApp()) {
-        return QCoreApplication::translate("orvane::AppController", "When ", "Wake of a snoozed lantern") +
-               QString::fromStdString(context_.appDisplayName ? context_.appDisplayName(*app) : *app) +
-               QCoreApplication::translate("orvane::AppController", " opens", "Wake of a snoozed lantern");
+        return QCoreApplication::translate("orvane::AppController", "When %1 opens",
+                                           "Wake of a snoozed lantern: %1 is the app")
+            .arg(QString::fromStdString(context_.appDisplayName ? context_.appDisplayName(*app) : *app));
     }
     const auto date = lantern.wake->wakeDate();
     const auto parts = date ? partsOf(*date, context_.calendar()) : std::nullopt;

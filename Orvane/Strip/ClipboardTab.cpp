@@ -22,7 +22,7 @@ std::optional<QString> message(int clipCount, bool isSearching, const std::strin
 QString footer(int skippedSecrets) {
     const QString history = tr("history stays on this computer");
     if (skippedSecrets < 1) return history.isEmpty() ? history : history.left(1).toUpper() + history.mid(1);
-    return tr("Skipped %n items from password managers", nullptr, skippedSecrets) +
+    return tr("Skipped %Ln items from password managers", nullptr, skippedSecrets) +
            QStringLiteral(" \u00B7 ") + history;
 }
 

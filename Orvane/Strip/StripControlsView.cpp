@@ -275,7 +275,7 @@ void StripControlsView::refresh() {
     // elided: the hint stays whole under the pointer.
     field_->setToolTip(field_->placeholderText());
     matchCount_->setVisible(!model_.query().empty() && !model_.offersTextTab());
-    matchCount_->setText(controlsText("%n matches", nullptr, model_.matchCount()));
+    matchCount_->setText(controlsText("%Ln matches", nullptr, model_.matchCount()));
 
     const bool tabs = model_.offersTextTab() || clipboard;
     tabsRow_->setVisible(searching ? tabs : (clipboard || closedImages));
@@ -288,7 +288,7 @@ void StripControlsView::refresh() {
         button->setText(counts ? QStringLiteral("%1  %2").arg(title, QLocale().toString(count)) : title);
         button->setStyleSheet(buttonStyle({13, selected ? 600 : 400, selected ? 1.0 : 0.7, selected ? 0.18 : 0, 7, 14, 5}));
         button->setAccessibleName(title);
-        button->setAccessibleDescription(counts ? controlsText("%n matches", nullptr, count) : QString());
+        button->setAccessibleDescription(counts ? controlsText("%Ln matches", nullptr, count) : QString());
     };
     tab(imagesTab_, controlsText("Images"), !clipboard, model_.matchCount());
     tab(textTab_, controlsText("Text"), clipboard, model_.clipMatchCount());

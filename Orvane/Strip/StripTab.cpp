@@ -43,7 +43,7 @@ StripTab::StripTab(StripPicker& picker, StripChoice choice) : QWidget(&picker), 
 void StripTab::setChoice(const StripChoice& choice) {
     choice_ = choice;
     //: Accessibility label of a strip tab: its name and image count
-    setAccessibleName(tr("%1, %n images", nullptr, choice.count).arg(QString::fromStdString(choice.name)));
+    setAccessibleName(tr("%1, %Ln images", nullptr, choice.count).arg(QString::fromStdString(choice.name)));
     updateGeometry();
     update();
 }

@@ -124,7 +124,7 @@ void CompareView::computeDifferenceOnce() {
             if (difference_) {
                 canvas_->setDifference(difference_->image);
                 const auto count = int(std::min<std::int64_t>(difference_->changedPixels, INT32_MAX));
-                count_->setText(tr("%n pixels differ", "Compare: changed pixel count", count));
+                count_->setText(tr("%Ln pixels differ", "Compare: changed pixel count", count));
             }
             emit differenceFinished();
         });

@@ -194,7 +194,7 @@ void WatchFeature::hangFrame(const QImage& frame, const Rect& watched) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const double height = primary ? primary->geometry().height() : 0;
     const Rect region{watched.x, height - watched.y - watched.height, watched.width, watched.height};
-    const std::string name = tr("Watched Region").toStdString() + " " + context_.timestamp() + ".png";
+    const std::string name = tr("Watched Region %1").arg(QString::fromStdString(context_.timestamp())).toStdString() + ".png";
     const std::filesystem::path folder = context_.madeFolder();
     QPointer<WatchFeature> self(this);
     // The free name is taken when the file is made, exclusively: two frames of one second never

@@ -761,10 +761,10 @@
         <translation>Zolağa asıldı</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n fənər</numerusform>
-            <numerusform>%n fənər</numerusform>
+            <numerusform>%Ln fənər</numerusform>
+            <numerusform>%Ln fənər</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane məxfilik hesabatı</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Sil: </translation>
+        <translation type="vanished">Sil: </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 elementini sil</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Hesab yoxdur, analitika yoxdur, qəza hesabatçısı yoxdur. Mətnin tanınması bu kompüterdə işləyir.</translation>
+        <translation type="vanished">Hesab yoxdur, analitika yoxdur, qəza hesabatçısı yoxdur. Mətnin tanınması bu kompüterdə işləyir.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>Şəbəkə yalnız yeniləmələri yoxlamaq üçün istifadə olunur</translation>
+        <translation type="vanished">Şəbəkə yalnız yeniləmələri yoxlamaq üçün istifadə olunur</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. Bulud qovluğu ilə sinxronlaşdırma, onu aktiv etsəniz, sizin sinxronlaşdırma xidmətinizdən keçir.</translation>
+        <translation type="vanished">. Bulud qovluğu ilə sinxronlaşdırma, onu aktiv etsəniz, sizin sinxronlaşdırma xidmətinizdən keçir.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Təşəkkürlər</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Hesab yoxdur, analitika yoxdur, qəza hesabatçısı yoxdur. Mətnin tanınması bu kompüterdə işləyir. Şəbəkə yalnız yeniləmələri yoxlamaq üçün istifadə olunur. Bulud qovluğu ilə sinxronlaşdırma, onu aktiv etsəniz, sizin sinxronlaşdırma xidmətinizdən keçir.</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>Tarixçədən sil</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Tarixçədən %n elementi sil</numerusform>
-            <numerusform>Tarixçədən %n elementi sil</numerusform>
+            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
+            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane hesabatı </translation>
+        <translation type="vanished">Orvane hesabatı </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Kodu kopyala </translation>
+        <translation type="vanished">Kodu kopyala </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Kodu kopyala </translation>
+        <translation type="vanished">Kodu kopyala </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Yenidən yandır: </translation>
+        <translation type="vanished">Yenidən yandır: </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Bu gecə, </translation>
+        <translation type="vanished">Bu gecə, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Bu gün günortadan sonra, </translation>
+        <translation type="vanished">Bu gün günortadan sonra, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Sabah səhər, </translation>
+        <translation type="vanished">Sabah səhər, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Gələn bazar ertəsi, </translation>
+        <translation type="vanished">Gələn bazar ertəsi, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Yenidən yanacaq fənərlər (</translation>
+        <translation type="vanished">Yenidən yanacaq fənərlər (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Tətbiq: </translation>
+        <translation type="vanished">Tətbiq: </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> açılanda</translation>
+        <translation type="vanished"> açılanda</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane bu zolağı paylaşa bilmədi. </translation>
+        <translation type="vanished">Orvane bu zolağı paylaşa bilmədi. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane bu paylaşılan zolağa qoşula bilmədi. </translation>
+        <translation type="vanished">Orvane bu paylaşılan zolağa qoşula bilmədi. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>Hamısı silinir…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane hesabatı %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>%1 kodunu kopyala</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>%1 kodunu kopyala</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>%1 tarixində yenidən yandır</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Yenidən yanacaq fənərlər (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>%1 açılanda</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane bu zolağı paylaşa bilmədi. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane bu paylaşılan zolağa qoşula bilmədi. Dəvət keçidi natamamdır.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane bu paylaşılan zolağa qoşula bilmədi. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Bu gecə, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Bu gün günortadan sonra, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Sabah səhər, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Gələn bazar ertəsi, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n şəkil</numerusform>
-            <numerusform>%n şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln bayt</numerusform>
+            <numerusform>%Ln bayt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>Ekran şəkli alətiniz yenidən Orvane-dən əvvəl istifadə etdiyi qovluğa saxlayır.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>İndi səbətdə: %n şəkil</numerusform>
-            <numerusform>İndi səbətdə: %n şəkil</numerusform>
+            <numerusform>İndi səbətdə: %Ln şəkil</numerusform>
+            <numerusform>İndi səbətdə: %Ln şəkil</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>tarixçə bu kompüterdə qalır</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Parol menecerlərindən gələn %n element nəzərə alınmadı</numerusform>
-            <numerusform>Parol menecerlərindən gələn %n element nəzərə alınmadı</numerusform>
+            <numerusform>Parol menecerlərindən gələn %Ln element nəzərə alınmadı</numerusform>
+            <numerusform>Parol menecerlərindən gələn %Ln element nəzərə alınmadı</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>Sonrakı</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n piksel fərqlidir</numerusform>
-            <numerusform>%n piksel fərqlidir</numerusform>
+            <numerusform>%Ln piksel fərqlidir</numerusform>
+            <numerusform>%Ln piksel fərqlidir</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>İndi çayda: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>İndi çayda: %n çəkiliş · %1</numerusform>
-            <numerusform>İndi çayda: %n çəkiliş · %1</numerusform>
+            <numerusform>İndi çayda: %Ln çəkiliş · %1</numerusform>
+            <numerusform>İndi çayda: %Ln çəkiliş · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n şəkil</numerusform>
-            <numerusform>%n şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Orvane haqqında</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>Zolaqda %n şəkil</numerusform>
-            <numerusform>Zolaqda %n şəkil</numerusform>
+            <numerusform>Zolaqda %Ln şəkil</numerusform>
+            <numerusform>Zolaqda %Ln şəkil</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Şəkillərdə mətn axtar</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n uyğunluq</numerusform>
-            <numerusform>%n uyğunluq</numerusform>
+            <numerusform>%Ln uyğunluq</numerusform>
+            <numerusform>%Ln uyğunluq</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ekrana sığdır</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n şəkil</numerusform>
-            <numerusform>%n şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
+            <numerusform>%Ln şəkil</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n şəkil</numerusform>
-            <numerusform>%1, %n şəkil</numerusform>
+            <numerusform>%1, %Ln şəkil</numerusform>
+            <numerusform>%1, %Ln şəkil</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Əsas zolaq</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n şəkil</numerusform>
-            <numerusform>%1, %n şəkil</numerusform>
+            <numerusform>%1, %Ln şəkil</numerusform>
+            <numerusform>%1, %Ln şəkil</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>İzlənən sahə</translation>
+        <translation type="vanished">İzlənən sahə</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>İzlənən sahə %1</translation>
     </message>
 </context>
 <context>

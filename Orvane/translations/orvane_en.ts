@@ -26,10 +26,10 @@
 <context>
     <name>NotchAnnouncement</name>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n lantern</numerusform>
-            <numerusform>%n lanterns</numerusform>
+            <numerusform>%Ln lantern</numerusform>
+            <numerusform>%Ln lanterns</numerusform>
         </translation>
     </message>
 </context>
@@ -79,11 +79,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Delete %n from History</numerusform>
-            <numerusform>Delete %n from History</numerusform>
+            <numerusform>Delete %Ln from History</numerusform>
+            <numerusform>Delete %Ln from History</numerusform>
         </translation>
     </message>
 </context>
@@ -111,10 +111,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -136,12 +136,23 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>In the basket now: %n image</numerusform>
-            <numerusform>In the basket now: %n images</numerusform>
+            <numerusform>In the basket now: %Ln image</numerusform>
+            <numerusform>In the basket now: %Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -158,21 +169,21 @@
 <context>
     <name>orvane::ClipboardTab</name>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Skipped %n item from password managers</numerusform>
-            <numerusform>Skipped %n items from password managers</numerusform>
+            <numerusform>Skipped %Ln item from password managers</numerusform>
+            <numerusform>Skipped %Ln items from password managers</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::CompareView</name>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n pixel differs</numerusform>
-            <numerusform>%n pixels differ</numerusform>
+            <numerusform>%Ln pixel differs</numerusform>
+            <numerusform>%Ln pixels differ</numerusform>
         </translation>
     </message>
 </context>
@@ -207,20 +218,20 @@
 <context>
     <name>orvane::RiverSettingsSection</name>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>On the river now: %n capture · %1</numerusform>
-            <numerusform>On the river now: %n captures · %1</numerusform>
+            <numerusform>On the river now: %Ln capture · %1</numerusform>
+            <numerusform>On the river now: %Ln captures · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -297,51 +308,51 @@
 <context>
     <name>orvane::StatusItemController</name>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n image on the strip</numerusform>
-            <numerusform>%n images on the strip</numerusform>
+            <numerusform>%Ln image on the strip</numerusform>
+            <numerusform>%Ln images on the strip</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::StripControlsView</name>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n match</numerusform>
-            <numerusform>%n matches</numerusform>
+            <numerusform>%Ln match</numerusform>
+            <numerusform>%Ln matches</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::StripPane</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n image</numerusform>
-            <numerusform>%1, %n images</numerusform>
+            <numerusform>%1, %Ln image</numerusform>
+            <numerusform>%1, %Ln images</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::StripsSection</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n image</numerusform>
-            <numerusform>%1, %n images</numerusform>
+            <numerusform>%1, %Ln image</numerusform>
+            <numerusform>%1, %Ln images</numerusform>
         </translation>
     </message>
 </context>

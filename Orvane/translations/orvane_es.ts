@@ -761,10 +761,10 @@
         <translation>Colgado en la tira</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n farolillo</numerusform>
-            <numerusform>%n farolillos</numerusform>
+            <numerusform>%Ln farolillo</numerusform>
+            <numerusform>%Ln farolillos</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Informe de privacidad de Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Quitar </translation>
+        <translation type="vanished">Quitar </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Sin cuenta, sin estadísticas, sin informes de fallos. El reconocimiento de texto se ejecuta en este equipo.</translation>
+        <translation type="vanished">Sin cuenta, sin estadísticas, sin informes de fallos. El reconocimiento de texto se ejecuta en este equipo.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>La red solo se usa para buscar actualizaciones</translation>
+        <translation type="vanished">La red solo se usa para buscar actualizaciones</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. La sincronización de la carpeta en la nube pasa por un servicio de sincronización tuyo, si la activas.</translation>
+        <translation type="vanished">. La sincronización de la carpeta en la nube pasa por un servicio de sincronización tuyo, si la activas.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Agradecimientos</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Sin cuenta, sin estadísticas, sin informes de fallos. El reconocimiento de texto se ejecuta en este equipo. La red solo se usa para buscar actualizaciones. La sincronización de la carpeta en la nube pasa por un servicio de sincronización tuyo, si la activas.</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>Eliminar del historial</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Eliminar %n del historial</numerusform>
-            <numerusform>Eliminar %n del historial</numerusform>
+            <numerusform>Eliminar %Ln del historial</numerusform>
+            <numerusform>Eliminar %Ln del historial</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Informe de Orvane </translation>
+        <translation type="vanished">Informe de Orvane </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Volver a encender el </translation>
+        <translation type="vanished">Volver a encender el </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Esta noche, </translation>
+        <translation type="vanished">Esta noche, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Esta tarde, </translation>
+        <translation type="vanished">Esta tarde, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Mañana por la mañana, </translation>
+        <translation type="vanished">Mañana por la mañana, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>El próximo lunes, </translation>
+        <translation type="vanished">El próximo lunes, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Farolillos por volver a encender (</translation>
+        <translation type="vanished">Farolillos por volver a encender (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Cuando </translation>
+        <translation type="vanished">Cuando </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> se abra</translation>
+        <translation type="vanished"> se abra</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane no pudo compartir esta tira. </translation>
+        <translation type="vanished">Orvane no pudo compartir esta tira. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane no pudo unirse a esta tira compartida. </translation>
+        <translation type="vanished">Orvane no pudo unirse a esta tira compartida. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>Borrando…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Informe de Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Volver a encender el %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Farolillos por volver a encender (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Cuando se abra %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane no pudo compartir esta tira. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane no pudo unirse a esta tira compartida. El enlace de la invitación está incompleto.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane no pudo unirse a esta tira compartida. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Esta noche, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Esta tarde, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Mañana por la mañana, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>El próximo lunes, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagen</numerusform>
-            <numerusform>%n imágenes</numerusform>
+            <numerusform>%Ln imagen</numerusform>
+            <numerusform>%Ln imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>Tu herramienta de capturas vuelve a guardar en la carpeta que usaba antes de Orvane.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>En la cesta ahora: %n imagen</numerusform>
-            <numerusform>En la cesta ahora: %n imágenes</numerusform>
+            <numerusform>En la cesta ahora: %Ln imagen</numerusform>
+            <numerusform>En la cesta ahora: %Ln imágenes</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>el historial se queda en este equipo</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Se omitió %n elemento de gestores de contraseñas</numerusform>
-            <numerusform>Se omitieron %n elementos de gestores de contraseñas</numerusform>
+            <numerusform>Se omitió %Ln elemento de gestores de contraseñas</numerusform>
+            <numerusform>Se omitieron %Ln elementos de gestores de contraseñas</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>Después</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n píxel es distinto</numerusform>
-            <numerusform>%n píxeles son distintos</numerusform>
+            <numerusform>%Ln píxel es distinto</numerusform>
+            <numerusform>%Ln píxeles son distintos</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>En el río ahora: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>En el río ahora: %n captura · %1</numerusform>
-            <numerusform>En el río ahora: %n capturas · %1</numerusform>
+            <numerusform>En el río ahora: %Ln captura · %1</numerusform>
+            <numerusform>En el río ahora: %Ln capturas · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagen</numerusform>
-            <numerusform>%n imágenes</numerusform>
+            <numerusform>%Ln imagen</numerusform>
+            <numerusform>%Ln imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Acerca de Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n imagen en la tira</numerusform>
-            <numerusform>%n imágenes en la tira</numerusform>
+            <numerusform>%Ln imagen en la tira</numerusform>
+            <numerusform>%Ln imágenes en la tira</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Buscar texto en las imágenes</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
+            <numerusform>%Ln coincidencia</numerusform>
+            <numerusform>%Ln coincidencias</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ajustar a la pantalla</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagen</numerusform>
-            <numerusform>%n imágenes</numerusform>
+            <numerusform>%Ln imagen</numerusform>
+            <numerusform>%Ln imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n imagen</numerusform>
-            <numerusform>%1, %n imágenes</numerusform>
+            <numerusform>%1, %Ln imagen</numerusform>
+            <numerusform>%1, %Ln imágenes</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Tira principal</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n imagen</numerusform>
-            <numerusform>%1, %n imágenes</numerusform>
+            <numerusform>%1, %Ln imagen</numerusform>
+            <numerusform>%1, %Ln imágenes</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Zona vigilada</translation>
+        <translation type="vanished">Zona vigilada</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Zona vigilada %1</translation>
     </message>
 </context>
 <context>

@@ -803,10 +803,10 @@
         <translation type="vanished">%1 lanternes</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n lanterne</numerusform>
-            <numerusform>%n lanternes</numerusform>
+            <numerusform>%Ln lanterne</numerusform>
+            <numerusform>%Ln lanternes</numerusform>
         </translation>
     </message>
 </context>
@@ -987,6 +987,11 @@
         <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
         <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -1010,7 +1015,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Retirer </translation>
+        <translation type="vanished">Retirer </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -2096,15 +2105,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Ni compte, ni statistiques, ni rapport de plantage. La reconnaissance du texte se fait sur cet ordinateur.</translation>
+        <translation type="vanished">Ni compte, ni statistiques, ni rapport de plantage. La reconnaissance du texte se fait sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>Le réseau ne sert qu’à rechercher les mises à jour</translation>
+        <translation type="vanished">Le réseau ne sert qu’à rechercher les mises à jour</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. La synchronisation du dossier cloud passe par un service de synchronisation à vous, si vous l’activez.</translation>
+        <translation type="vanished">. La synchronisation du dossier cloud passe par un service de synchronisation à vous, si vous l’activez.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2133,6 +2142,10 @@
     <message>
         <source>Send Report…</source>
         <translation>Envoyer le rapport…</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Ni compte, ni statistiques, ni rapport de plantage. La reconnaissance du texte se fait sur cet ordinateur. Le réseau ne sert qu’à rechercher les mises à jour. La synchronisation du dossier cloud passe par un service de synchronisation à vous, si vous l’activez.</translation>
     </message>
 </context>
 <context>
@@ -2186,11 +2199,11 @@
         <translation>Supprimer de l’historique</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Supprimer %n de l’historique</numerusform>
-            <numerusform>Supprimer %n de l’historique</numerusform>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
         </translation>
     </message>
     <message>
@@ -2338,7 +2351,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Rapport Orvane </translation>
+        <translation type="vanished">Rapport Orvane </translation>
     </message>
     <message>
         <source>The report could not be written.</source>
@@ -2363,22 +2376,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Ce soir, </translation>
+        <translation type="vanished">Ce soir, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Cet après-midi, </translation>
+        <translation type="vanished">Cet après-midi, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Demain matin, </translation>
+        <translation type="vanished">Demain matin, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Lundi prochain, </translation>
+        <translation type="vanished">Lundi prochain, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2403,7 +2416,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Lanternes à rallumer (</translation>
+        <translation type="vanished">Lanternes à rallumer (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2413,12 +2426,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Quand </translation>
+        <translation type="vanished">Quand </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> s’ouvre</translation>
+        <translation type="vanished"> s’ouvre</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -2530,7 +2543,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane n’a pas pu partager ce fil. </translation>
+        <translation type="vanished">Orvane n’a pas pu partager ce fil. </translation>
     </message>
     <message>
         <source>The strip could not be shared: %1</source>
@@ -2610,7 +2623,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane n’a pas pu rejoindre ce fil partagé. </translation>
+        <translation type="vanished">Orvane n’a pas pu rejoindre ce fil partagé. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2776,7 +2789,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Copier le code </translation>
+        <translation type="vanished">Copier le code </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2786,7 +2799,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Copier le code </translation>
+        <translation type="vanished">Copier le code </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2806,7 +2819,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Rallumer le </translation>
+        <translation type="vanished">Rallumer le </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2997,6 +3010,73 @@
         <source>There is room on the disk again: what waited for it is kept.</source>
         <comment>Notification</comment>
         <translation>Il y a de nouveau de la place sur le disque : ce qui l’attendait est gardé.</translation>
+    </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Rapport Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Copier le code %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Copier le code %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Rallumer le %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Lanternes à rallumer (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Quand %1 s’ouvre</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane n’a pas pu partager ce fil. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane n’a pas pu rejoindre ce fil partagé. Le lien d’invitation est incomplet.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane n’a pas pu rejoindre ce fil partagé. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Ce soir, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Cet après-midi, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Demain matin, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Lundi prochain, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -3216,10 +3296,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -3529,6 +3609,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln octet</numerusform>
+            <numerusform>%Ln octets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3627,10 +3718,10 @@
         <translation type="vanished">Dans le panier en ce moment : %1 images</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>Dans le panier en ce moment : %n image</numerusform>
-            <numerusform>Dans le panier en ce moment : %n images</numerusform>
+            <numerusform>Dans le panier en ce moment : %Ln image</numerusform>
+            <numerusform>Dans le panier en ce moment : %Ln images</numerusform>
         </translation>
     </message>
     <message>
@@ -3801,10 +3892,10 @@
         <translation type="vanished">%1 éléments de gestionnaires de mots de passe ignorés</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>%n élément de gestionnaire de mots de passe ignoré</numerusform>
-            <numerusform>%n éléments de gestionnaires de mots de passe ignorés</numerusform>
+            <numerusform>%Ln élément de gestionnaire de mots de passe ignoré</numerusform>
+            <numerusform>%Ln éléments de gestionnaires de mots de passe ignorés</numerusform>
         </translation>
     </message>
 </context>
@@ -3877,11 +3968,11 @@
         <translation>Après</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n pixel diffère</numerusform>
-            <numerusform>%n pixels diffèrent</numerusform>
+            <numerusform>%Ln pixel diffère</numerusform>
+            <numerusform>%Ln pixels diffèrent</numerusform>
         </translation>
     </message>
 </context>
@@ -4967,10 +5058,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Sur la rivière en ce moment : …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>Sur la rivière en ce moment : %n capture · %1</numerusform>
-            <numerusform>Sur la rivière en ce moment : %n captures · %1</numerusform>
+            <numerusform>Sur la rivière en ce moment : %Ln capture · %1</numerusform>
+            <numerusform>Sur la rivière en ce moment : %Ln captures · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -5061,10 +5152,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation type="vanished">Les questions ne peuvent pas recevoir de réponse sur cet ordinateur.</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
     <message>
@@ -5503,10 +5594,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StatusItemController</name>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n image sur le fil</numerusform>
-            <numerusform>%n images sur le fil</numerusform>
+            <numerusform>%Ln image sur le fil</numerusform>
+            <numerusform>%Ln images sur le fil</numerusform>
         </translation>
     </message>
     <message>
@@ -5808,10 +5899,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>sélectionné</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
         </translation>
     </message>
 </context>
@@ -5926,10 +6017,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Apparence</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
+            <numerusform>%Ln image</numerusform>
+            <numerusform>%Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -6007,11 +6098,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation type="vanished">%1, %2 images</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n image</numerusform>
-            <numerusform>%1, %n images</numerusform>
+            <numerusform>%1, %Ln image</numerusform>
+            <numerusform>%1, %Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -6066,10 +6157,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Aucune app attribuée</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n image</numerusform>
-            <numerusform>%1, %n images</numerusform>
+            <numerusform>%1, %Ln image</numerusform>
+            <numerusform>%1, %Ln images</numerusform>
         </translation>
     </message>
 </context>
@@ -6567,7 +6658,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Zone surveillée</translation>
+        <translation type="vanished">Zone surveillée</translation>
     </message>
     <message numerus="yes">
         <source>Watching %n Regions</source>
@@ -6589,6 +6680,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
             <numerusform>Surveillance · %n image par seconde · Échap pour arrêter</numerusform>
             <numerusform>Surveillance · %n images par seconde · Échap pour arrêter</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Zone surveillée %1</translation>
     </message>
 </context>
 <context>

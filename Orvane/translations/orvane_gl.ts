@@ -761,10 +761,10 @@
         <translation>Pendurado na tira</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n faroliño</numerusform>
-            <numerusform>%n faroliños</numerusform>
+            <numerusform>%Ln faroliño</numerusform>
+            <numerusform>%Ln faroliños</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Informe de privacidade de Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Quitar </translation>
+        <translation type="vanished">Quitar </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Sen conta, sen estatísticas, sen informes de fallos. O recoñecemento de texto execútase neste computador.</translation>
+        <translation type="vanished">Sen conta, sen estatísticas, sen informes de fallos. O recoñecemento de texto execútase neste computador.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>A rede só se usa para buscar actualizacións</translation>
+        <translation type="vanished">A rede só se usa para buscar actualizacións</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. A sincronización do cartafol na nube pasa por un servizo de sincronización seu, se a activa.</translation>
+        <translation type="vanished">. A sincronización do cartafol na nube pasa por un servizo de sincronización seu, se a activa.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Agradecementos</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Sen conta, sen estatísticas, sen informes de fallos. O recoñecemento de texto execútase neste computador. A rede só se usa para buscar actualizacións. A sincronización do cartafol na nube pasa por un servizo de sincronización seu, se a activa.</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>Eliminar do historial</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Eliminar %n do historial</numerusform>
-            <numerusform>Eliminar %n do historial</numerusform>
+            <numerusform>Eliminar %Ln do historial</numerusform>
+            <numerusform>Eliminar %Ln do historial</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Informe de Orvane </translation>
+        <translation type="vanished">Informe de Orvane </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Volver acender o </translation>
+        <translation type="vanished">Volver acender o </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Esta noite, </translation>
+        <translation type="vanished">Esta noite, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Esta tarde, </translation>
+        <translation type="vanished">Esta tarde, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Mañá pola mañá, </translation>
+        <translation type="vanished">Mañá pola mañá, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>O vindeiro luns, </translation>
+        <translation type="vanished">O vindeiro luns, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Faroliños por volver acender (</translation>
+        <translation type="vanished">Faroliños por volver acender (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Cando </translation>
+        <translation type="vanished">Cando </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> se abra</translation>
+        <translation type="vanished"> se abra</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane non puido compartir esta tira. </translation>
+        <translation type="vanished">Orvane non puido compartir esta tira. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane non puido unirse a esta tira compartida. </translation>
+        <translation type="vanished">Orvane non puido unirse a esta tira compartida. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>Borrando…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Informe de Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Volver acender o %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Faroliños por volver acender (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Cando se abra %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane non puido compartir esta tira. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane non puido unirse a esta tira compartida. A ligazón do convite está incompleta.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane non puido unirse a esta tira compartida. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Esta noite, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Esta tarde, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Mañá pola mañá, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>O vindeiro luns, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imaxe</numerusform>
-            <numerusform>%n imaxes</numerusform>
+            <numerusform>%Ln imaxe</numerusform>
+            <numerusform>%Ln imaxes</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>A súa ferramenta de capturas volve gardar no cartafol que usaba antes de Orvane.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>Na cesta agora: %n imaxe</numerusform>
-            <numerusform>Na cesta agora: %n imaxes</numerusform>
+            <numerusform>Na cesta agora: %Ln imaxe</numerusform>
+            <numerusform>Na cesta agora: %Ln imaxes</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>o historial queda neste computador</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Omitiuse %n elemento de xestores de contrasinais</numerusform>
-            <numerusform>Omitíronse %n elementos de xestores de contrasinais</numerusform>
+            <numerusform>Omitiuse %Ln elemento de xestores de contrasinais</numerusform>
+            <numerusform>Omitíronse %Ln elementos de xestores de contrasinais</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>Despois</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n píxel é distinto</numerusform>
-            <numerusform>%n píxeles son distintos</numerusform>
+            <numerusform>%Ln píxel é distinto</numerusform>
+            <numerusform>%Ln píxeles son distintos</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>No río agora: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>No río agora: %n captura · %1</numerusform>
-            <numerusform>No río agora: %n capturas · %1</numerusform>
+            <numerusform>No río agora: %Ln captura · %1</numerusform>
+            <numerusform>No río agora: %Ln capturas · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imaxe</numerusform>
-            <numerusform>%n imaxes</numerusform>
+            <numerusform>%Ln imaxe</numerusform>
+            <numerusform>%Ln imaxes</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Acerca de Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n imaxe na tira</numerusform>
-            <numerusform>%n imaxes na tira</numerusform>
+            <numerusform>%Ln imaxe na tira</numerusform>
+            <numerusform>%Ln imaxes na tira</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Buscar texto nas imaxes</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
+            <numerusform>%Ln coincidencia</numerusform>
+            <numerusform>%Ln coincidencias</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Axustar á pantalla</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imaxe</numerusform>
-            <numerusform>%n imaxes</numerusform>
+            <numerusform>%Ln imaxe</numerusform>
+            <numerusform>%Ln imaxes</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n imaxe</numerusform>
-            <numerusform>%1, %n imaxes</numerusform>
+            <numerusform>%1, %Ln imaxe</numerusform>
+            <numerusform>%1, %Ln imaxes</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Tira principal</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n imaxe</numerusform>
-            <numerusform>%1, %n imaxes</numerusform>
+            <numerusform>%1, %Ln imaxe</numerusform>
+            <numerusform>%1, %Ln imaxes</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Zona vixiada</translation>
+        <translation type="vanished">Zona vixiada</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Zona vixiada %1</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,10 @@
         <translation>पट्टी पर टाँगा गया</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n लालटेन</numerusform>
-            <numerusform>%n लालटेनें</numerusform>
+            <numerusform>%Ln लालटेन</numerusform>
+            <numerusform>%Ln लालटेनें</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane गोपनीयता रिपोर्ट</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>हटाएँ </translation>
+        <translation type="vanished">हटाएँ </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>न खाता, न एनालिटिक्स, न क्रैश रिपोर्टर। टेक्स्ट पहचान इस कंप्यूटर पर चलती है।</translation>
+        <translation type="vanished">न खाता, न एनालिटिक्स, न क्रैश रिपोर्टर। टेक्स्ट पहचान इस कंप्यूटर पर चलती है।</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>नेटवर्क का उपयोग केवल अपडेट जाँचने के लिए होता है</translation>
+        <translation type="vanished">नेटवर्क का उपयोग केवल अपडेट जाँचने के लिए होता है</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>। क्लाउड फ़ोल्डर सिंक, यदि आप उसे चालू करें, आपकी अपनी सिंक सेवा से होकर जाता है।</translation>
+        <translation type="vanished">। क्लाउड फ़ोल्डर सिंक, यदि आप उसे चालू करें, आपकी अपनी सिंक सेवा से होकर जाता है।</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>आभार</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>न खाता, न एनालिटिक्स, न क्रैश रिपोर्टर। टेक्स्ट पहचान इस कंप्यूटर पर चलती है। नेटवर्क का उपयोग केवल अपडेट जाँचने के लिए होता है। क्लाउड फ़ोल्डर सिंक, यदि आप उसे चालू करें, आपकी अपनी सिंक सेवा से होकर जाता है।</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>इतिहास से मिटाएँ</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>इतिहास से %n मिटाएँ</numerusform>
-            <numerusform>इतिहास से %n मिटाएँ</numerusform>
+            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
+            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane रिपोर्ट </translation>
+        <translation type="vanished">Orvane रिपोर्ट </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>कोड कॉपी करें </translation>
+        <translation type="vanished">कोड कॉपी करें </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>कोड कॉपी करें </translation>
+        <translation type="vanished">कोड कॉपी करें </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>फिर जलाएँ: </translation>
+        <translation type="vanished">फिर जलाएँ: </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>आज रात, </translation>
+        <translation type="vanished">आज रात, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>आज दोपहर, </translation>
+        <translation type="vanished">आज दोपहर, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>कल सुबह, </translation>
+        <translation type="vanished">कल सुबह, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>अगले सोमवार, </translation>
+        <translation type="vanished">अगले सोमवार, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>फिर जलने वाली लालटेनें (</translation>
+        <translation type="vanished">फिर जलने वाली लालटेनें (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>जब </translation>
+        <translation type="vanished">जब </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> खुले</translation>
+        <translation type="vanished"> खुले</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane यह पट्टी साझा नहीं कर सका। </translation>
+        <translation type="vanished">Orvane यह पट्टी साझा नहीं कर सका। </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane इस साझा पट्टी से नहीं जुड़ सका। </translation>
+        <translation type="vanished">Orvane इस साझा पट्टी से नहीं जुड़ सका। </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>मिटाया जा रहा है…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane रिपोर्ट %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>कोड %1 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>कोड %1 कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>%1 पर फिर जलाएँ</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>फिर जलने वाली लालटेनें (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>जब %1 खुले</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane यह पट्टी साझा नहीं कर सका। %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane इस साझा पट्टी से नहीं जुड़ सका। आमंत्रण लिंक अधूरा है।</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane इस साझा पट्टी से नहीं जुड़ सका। %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>आज रात, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>आज दोपहर, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>कल सुबह, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>अगले सोमवार, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n छवि</numerusform>
-            <numerusform>%n छवियाँ</numerusform>
+            <numerusform>%Ln छवि</numerusform>
+            <numerusform>%Ln छवियाँ</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln बाइट</numerusform>
+            <numerusform>%Ln बाइट</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>आपका स्क्रीनशॉट टूल फिर से उसी फ़ोल्डर में सहेजता है जो वह Orvane से पहले उपयोग करता था।</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>अभी टोकरी में: %n छवि</numerusform>
-            <numerusform>अभी टोकरी में: %n छवियाँ</numerusform>
+            <numerusform>अभी टोकरी में: %Ln छवि</numerusform>
+            <numerusform>अभी टोकरी में: %Ln छवियाँ</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>इतिहास इस कंप्यूटर पर रहता है</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>पासवर्ड मैनेजर का %n आइटम छोड़ा गया</numerusform>
-            <numerusform>पासवर्ड मैनेजर के %n आइटम छोड़े गए</numerusform>
+            <numerusform>पासवर्ड मैनेजर का %Ln आइटम छोड़ा गया</numerusform>
+            <numerusform>पासवर्ड मैनेजर के %Ln आइटम छोड़े गए</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>बाद में</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n पिक्सेल अलग है</numerusform>
-            <numerusform>%n पिक्सेल अलग हैं</numerusform>
+            <numerusform>%Ln पिक्सेल अलग है</numerusform>
+            <numerusform>%Ln पिक्सेल अलग हैं</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>अभी नदी पर: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>अभी नदी पर: %n कैप्चर · %1</numerusform>
-            <numerusform>अभी नदी पर: %n कैप्चर · %1</numerusform>
+            <numerusform>अभी नदी पर: %Ln कैप्चर · %1</numerusform>
+            <numerusform>अभी नदी पर: %Ln कैप्चर · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n छवि</numerusform>
-            <numerusform>%n छवियाँ</numerusform>
+            <numerusform>%Ln छवि</numerusform>
+            <numerusform>%Ln छवियाँ</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Orvane के बारे में</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>पट्टी पर %n छवि</numerusform>
-            <numerusform>पट्टी पर %n छवियाँ</numerusform>
+            <numerusform>पट्टी पर %Ln छवि</numerusform>
+            <numerusform>पट्टी पर %Ln छवियाँ</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>छवियों में टेक्स्ट खोजें</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n मेल</numerusform>
-            <numerusform>%n मेल</numerusform>
+            <numerusform>%Ln मेल</numerusform>
+            <numerusform>%Ln मेल</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>स्क्रीन में समाएँ</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n छवि</numerusform>
-            <numerusform>%n छवियाँ</numerusform>
+            <numerusform>%Ln छवि</numerusform>
+            <numerusform>%Ln छवियाँ</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n छवि</numerusform>
-            <numerusform>%1, %n छवियाँ</numerusform>
+            <numerusform>%1, %Ln छवि</numerusform>
+            <numerusform>%1, %Ln छवियाँ</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>मुख्य पट्टी</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n छवि</numerusform>
-            <numerusform>%1, %n छवियाँ</numerusform>
+            <numerusform>%1, %Ln छवि</numerusform>
+            <numerusform>%1, %Ln छवियाँ</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>नज़र वाला क्षेत्र</translation>
+        <translation type="vanished">नज़र वाला क्षेत्र</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>नज़र वाला क्षेत्र %1</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,10 @@
         <translation>Appesa al filo</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n lanterna</numerusform>
-            <numerusform>%n lanterne</numerusform>
+            <numerusform>%Ln lanterna</numerusform>
+            <numerusform>%Ln lanterne</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Rapporto sulla privacy di Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Rimuovi </translation>
+        <translation type="vanished">Rimuovi </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Nessun account, nessuna analisi, nessun invio di rapporti sugli arresti. Il riconoscimento del testo avviene su questo computer.</translation>
+        <translation type="vanished">Nessun account, nessuna analisi, nessun invio di rapporti sugli arresti. Il riconoscimento del testo avviene su questo computer.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>La rete viene usata solo per controllare gli aggiornamenti</translation>
+        <translation type="vanished">La rete viene usata solo per controllare gli aggiornamenti</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. La sincronizzazione della cartella cloud passa per un tuo servizio di sincronizzazione, se la attivi.</translation>
+        <translation type="vanished">. La sincronizzazione della cartella cloud passa per un tuo servizio di sincronizzazione, se la attivi.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Ringraziamenti</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Nessun account, nessuna analisi, nessun invio di rapporti sugli arresti. Il riconoscimento del testo avviene su questo computer. La rete viene usata solo per controllare gli aggiornamenti. La sincronizzazione della cartella cloud passa per un tuo servizio di sincronizzazione, se la attivi.</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>Elimina dalla cronologia</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Elimina %n dalla cronologia</numerusform>
-            <numerusform>Elimina %n dalla cronologia</numerusform>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Rapporto Orvane </translation>
+        <translation type="vanished">Rapporto Orvane </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Copia il codice </translation>
+        <translation type="vanished">Copia il codice </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Copia il codice </translation>
+        <translation type="vanished">Copia il codice </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Riaccendi il </translation>
+        <translation type="vanished">Riaccendi il </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Stasera, </translation>
+        <translation type="vanished">Stasera, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Questo pomeriggio, </translation>
+        <translation type="vanished">Questo pomeriggio, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Domani mattina, </translation>
+        <translation type="vanished">Domani mattina, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Lunedì prossimo, </translation>
+        <translation type="vanished">Lunedì prossimo, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Lanterne da riaccendere (</translation>
+        <translation type="vanished">Lanterne da riaccendere (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Quando </translation>
+        <translation type="vanished">Quando </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> si apre</translation>
+        <translation type="vanished"> si apre</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane non è riuscito a condividere questo filo. </translation>
+        <translation type="vanished">Orvane non è riuscito a condividere questo filo. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane non è riuscito a unirsi a questo filo condiviso. </translation>
+        <translation type="vanished">Orvane non è riuscito a unirsi a questo filo condiviso. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>Cancellazione…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Rapporto Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Copia il codice %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Copia il codice %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Riaccendi il %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Lanterne da riaccendere (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Quando si apre %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane non è riuscito a condividere questo filo. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane non è riuscito a unirsi a questo filo condiviso. Il link dell’invito è incompleto.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane non è riuscito a unirsi a questo filo condiviso. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Stasera, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Questo pomeriggio, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Domani mattina, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Lunedì prossimo, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n immagine</numerusform>
-            <numerusform>%n immagini</numerusform>
+            <numerusform>%Ln immagine</numerusform>
+            <numerusform>%Ln immagini</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>Il tuo strumento per le schermate torna a salvare nella cartella che usava prima di Orvane.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>Nella cesta ora: %n immagine</numerusform>
-            <numerusform>Nella cesta ora: %n immagini</numerusform>
+            <numerusform>Nella cesta ora: %Ln immagine</numerusform>
+            <numerusform>Nella cesta ora: %Ln immagini</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>la cronologia resta su questo computer</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Saltato %n elemento dei gestori di password</numerusform>
-            <numerusform>Saltati %n elementi dei gestori di password</numerusform>
+            <numerusform>Saltato %Ln elemento dei gestori di password</numerusform>
+            <numerusform>Saltati %Ln elementi dei gestori di password</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>Dopo</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n pixel diverso</numerusform>
-            <numerusform>%n pixel diversi</numerusform>
+            <numerusform>%Ln pixel diverso</numerusform>
+            <numerusform>%Ln pixel diversi</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Sul fiume ora: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>Sul fiume ora: %n cattura · %1</numerusform>
-            <numerusform>Sul fiume ora: %n catture · %1</numerusform>
+            <numerusform>Sul fiume ora: %Ln cattura · %1</numerusform>
+            <numerusform>Sul fiume ora: %Ln catture · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n immagine</numerusform>
-            <numerusform>%n immagini</numerusform>
+            <numerusform>%Ln immagine</numerusform>
+            <numerusform>%Ln immagini</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Informazioni su Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n immagine sul filo</numerusform>
-            <numerusform>%n immagini sul filo</numerusform>
+            <numerusform>%Ln immagine sul filo</numerusform>
+            <numerusform>%Ln immagini sul filo</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Cerca il testo nelle immagini</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n corrispondenza</numerusform>
-            <numerusform>%n corrispondenze</numerusform>
+            <numerusform>%Ln corrispondenza</numerusform>
+            <numerusform>%Ln corrispondenze</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Adatta allo schermo</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n immagine</numerusform>
-            <numerusform>%n immagini</numerusform>
+            <numerusform>%Ln immagine</numerusform>
+            <numerusform>%Ln immagini</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n immagine</numerusform>
-            <numerusform>%1, %n immagini</numerusform>
+            <numerusform>%1, %Ln immagine</numerusform>
+            <numerusform>%1, %Ln immagini</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Filo principale</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n immagine</numerusform>
-            <numerusform>%1, %n immagini</numerusform>
+            <numerusform>%1, %Ln immagine</numerusform>
+            <numerusform>%1, %Ln immagini</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Regione monitorata</translation>
+        <translation type="vanished">Regione monitorata</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Regione monitorata %1</translation>
     </message>
 </context>
 <context>

@@ -759,9 +759,9 @@
         <translation>ストリップに吊るしました</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n 個のランタン</numerusform>
+            <numerusform>%Ln 個のランタン</numerusform>
         </translation>
     </message>
 </context>
@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane プライバシーレポート</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,7 +970,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>削除 </translation>
+        <translation type="vanished">削除 </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +2049,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>アカウントなし、分析なし、クラッシュレポーターなし。文字認識はこのコンピューター上で実行されます。</translation>
+        <translation type="vanished">アカウントなし、分析なし、クラッシュレポーターなし。文字認識はこのコンピューター上で実行されます。</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>ネットワークはアップデートの確認にのみ使われます</translation>
+        <translation type="vanished">ネットワークはアップデートの確認にのみ使われます</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>。クラウドフォルダーの同期は、オンにした場合、あなた自身の同期サービスを通じて行われます。</translation>
+        <translation type="vanished">。クラウドフォルダーの同期は、オンにした場合、あなた自身の同期サービスを通じて行われます。</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2073,6 +2082,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>謝辞</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>アカウントなし、分析なし、クラッシュレポーターなし。文字認識はこのコンピューター上で実行されます。ネットワークはアップデートの確認にのみ使われます。クラウドフォルダーの同期は、オンにした場合、あなた自身の同期サービスを通じて行われます。</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2171,10 @@
         <translation>履歴から削除</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>履歴から %n 件を削除</numerusform>
+            <numerusform>履歴から %Ln 件を削除</numerusform>
         </translation>
     </message>
     <message>
@@ -2444,7 +2457,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane レポート </translation>
+        <translation type="vanished">Orvane レポート </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2534,7 +2547,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>コードをコピー </translation>
+        <translation type="vanished">コードをコピー </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2544,7 +2557,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>コードをコピー </translation>
+        <translation type="vanished">コードをコピー </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2564,7 +2577,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>再点灯：</translation>
+        <translation type="vanished">再点灯：</translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2599,22 +2612,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>今夜 </translation>
+        <translation type="vanished">今夜 </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>今日の午後 </translation>
+        <translation type="vanished">今日の午後 </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>明日の朝 </translation>
+        <translation type="vanished">明日の朝 </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>来週の月曜日 </translation>
+        <translation type="vanished">来週の月曜日 </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2639,7 +2652,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>再点灯を待つランタン (</translation>
+        <translation type="vanished">再点灯を待つランタン (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2649,12 +2662,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>「</translation>
+        <translation type="vanished">「</translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>」を開いたとき</translation>
+        <translation type="vanished">」を開いたとき</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2714,7 +2727,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane はこのストリップを共有できませんでした。 </translation>
+        <translation type="vanished">Orvane はこのストリップを共有できませんでした。 </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2789,7 +2802,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane はこの共有ストリップに参加できませんでした。 </translation>
+        <translation type="vanished">Orvane はこの共有ストリップに参加できませんでした。 </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2934,6 +2947,73 @@
         <source>Wiping…</source>
         <translation>消去中…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane レポート %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>コード %1 をコピー</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>コード %1 をコピー</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>%1 に再点灯</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>再点灯を待つランタン（%1）</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>%1 を開いたとき</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane はこのストリップを共有できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane はこの共有ストリップに参加できませんでした。招待リンクが不完全です。</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane はこの共有ストリップに参加できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>今夜 %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>今日の午後 %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>明日の朝 %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>来週の月曜日 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3073,9 +3153,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 枚の画像</numerusform>
+            <numerusform>%Ln 枚の画像</numerusform>
         </translation>
     </message>
     <message>
@@ -3439,6 +3519,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln バイト</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3533,9 +3623,9 @@
         <translation>スクリーンショットツールは、Orvane を使う前のフォルダーに再び保存するようになります。</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>現在バスケットにある画像：%n 枚</numerusform>
+            <numerusform>現在バスケットにある画像：%Ln 枚</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,9 +3787,9 @@
         <translation>履歴はこのコンピューターに保存されます</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>パスワードマネージャーからの %n 件をスキップしました</numerusform>
+            <numerusform>パスワードマネージャーからの %Ln 件をスキップしました</numerusform>
         </translation>
     </message>
 </context>
@@ -3754,10 +3844,10 @@
         <translation>後</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n ピクセルが異なります</numerusform>
+            <numerusform>%Ln ピクセルが異なります</numerusform>
         </translation>
     </message>
 </context>
@@ -4749,18 +4839,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>現在川にあるもの：…</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>現在川にあるもの：%n 件のキャプチャ · %1</numerusform>
+            <numerusform>現在川にあるもの：%Ln 件のキャプチャ · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 枚の画像</numerusform>
+            <numerusform>%Ln 枚の画像</numerusform>
         </translation>
     </message>
     <message>
@@ -5415,9 +5505,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Orvane について</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>ストリップ上の画像：%n 枚</numerusform>
+            <numerusform>ストリップ上の画像：%Ln 枚</numerusform>
         </translation>
     </message>
     <message>
@@ -5499,9 +5589,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>画像内のテキストを検索</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n 件一致</numerusform>
+            <numerusform>%Ln 件一致</numerusform>
         </translation>
     </message>
     <message>
@@ -5580,9 +5670,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>画面に合わせる</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 枚の画像</numerusform>
+            <numerusform>%Ln 枚の画像</numerusform>
         </translation>
     </message>
     <message>
@@ -5699,10 +5789,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1、%n 枚の画像</numerusform>
+            <numerusform>%1、%Ln 枚の画像</numerusform>
         </translation>
     </message>
 </context>
@@ -5725,9 +5815,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>メインストリップ</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1、%n 枚の画像</numerusform>
+            <numerusform>%1、%Ln 枚の画像</numerusform>
         </translation>
     </message>
     <message>
@@ -6224,7 +6314,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>監視中の領域</translation>
+        <translation type="vanished">監視中の領域</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>監視中の領域 %1</translation>
     </message>
 </context>
 <context>

@@ -759,9 +759,9 @@
         <translation>스트립에 걸림</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>랜턴 %n개</numerusform>
+            <numerusform>랜턴 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane 개인 정보 보고서</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,7 +970,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>제거 </translation>
+        <translation type="vanished">제거 </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +2049,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>계정도, 분석도, 충돌 보고도 없습니다. 텍스트 인식은 이 컴퓨터에서 실행됩니다.</translation>
+        <translation type="vanished">계정도, 분석도, 충돌 보고도 없습니다. 텍스트 인식은 이 컴퓨터에서 실행됩니다.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>네트워크는 업데이트를 확인할 때만 사용합니다</translation>
+        <translation type="vanished">네트워크는 업데이트를 확인할 때만 사용합니다</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. 클라우드 폴더 동기화는 켜 두었을 때 사용자의 동기화 서비스를 거칩니다.</translation>
+        <translation type="vanished">. 클라우드 폴더 동기화는 켜 두었을 때 사용자의 동기화 서비스를 거칩니다.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2073,6 +2082,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>감사의 말</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>계정도, 분석도, 충돌 보고도 없습니다. 텍스트 인식은 이 컴퓨터에서 실행됩니다. 네트워크는 업데이트를 확인할 때만 사용합니다. 클라우드 폴더 동기화는 켜 두었을 때 사용자의 동기화 서비스를 거칩니다.</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2171,10 @@
         <translation>기록에서 삭제</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>기록에서 %n개 삭제</numerusform>
+            <numerusform>기록에서 %Ln개 삭제</numerusform>
         </translation>
     </message>
     <message>
@@ -2444,7 +2457,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane 보고서 </translation>
+        <translation type="vanished">Orvane 보고서 </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2534,7 +2547,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>코드 복사 </translation>
+        <translation type="vanished">코드 복사 </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2544,7 +2557,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>코드 복사 </translation>
+        <translation type="vanished">코드 복사 </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2564,7 +2577,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>다시 켤 시간: </translation>
+        <translation type="vanished">다시 켤 시간: </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2599,22 +2612,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>오늘 밤, </translation>
+        <translation type="vanished">오늘 밤, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>오늘 오후, </translation>
+        <translation type="vanished">오늘 오후, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>내일 아침, </translation>
+        <translation type="vanished">내일 아침, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>다음 주 월요일, </translation>
+        <translation type="vanished">다음 주 월요일, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2639,7 +2652,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>다시 켤 랜턴 (</translation>
+        <translation type="vanished">다시 켤 랜턴 (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2649,12 +2662,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>“</translation>
+        <translation type="vanished">“</translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>” 앱을 열 때</translation>
+        <translation type="vanished">” 앱을 열 때</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2714,7 +2727,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane이 이 스트립을 공유할 수 없습니다. </translation>
+        <translation type="vanished">Orvane이 이 스트립을 공유할 수 없습니다. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2789,7 +2802,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane이 이 공유 스트립에 참여할 수 없습니다. </translation>
+        <translation type="vanished">Orvane이 이 공유 스트립에 참여할 수 없습니다. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2934,6 +2947,73 @@
         <source>Wiping…</source>
         <translation>지우는 중…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane 보고서 %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>코드 %1 복사</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>코드 %1 복사</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>%1에 다시 켜기</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>다시 켤 랜턴 (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>%1 앱을 열 때</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane이 이 스트립을 공유할 수 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane이 이 공유 스트립에 참여할 수 없습니다. 초대 링크가 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane이 이 공유 스트립에 참여할 수 없습니다. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>오늘 밤, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>오늘 오후, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>내일 아침, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>다음 주 월요일, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3073,9 +3153,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>이미지 %n개</numerusform>
+            <numerusform>이미지 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -3439,6 +3519,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln바이트</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3533,9 +3623,9 @@
         <translation>스크린샷 도구가 다시 Orvane 이전에 쓰던 폴더에 저장합니다.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>지금 바구니에 있는 이미지: %n개</numerusform>
+            <numerusform>지금 바구니에 있는 이미지: %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,9 +3787,9 @@
         <translation>기록은 이 컴퓨터에 남습니다</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>암호 관리자에서 온 항목 %n개를 건너뜀</numerusform>
+            <numerusform>암호 관리자에서 온 항목 %Ln개를 건너뜀</numerusform>
         </translation>
     </message>
 </context>
@@ -3754,10 +3844,10 @@
         <translation>이후</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>픽셀 %n개가 다름</numerusform>
+            <numerusform>픽셀 %Ln개가 다름</numerusform>
         </translation>
     </message>
 </context>
@@ -4749,18 +4839,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>지금 강에 있는 것: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>지금 강에 있는 것: 캡처 %n개 · %1</numerusform>
+            <numerusform>지금 강에 있는 것: 캡처 %Ln개 · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>이미지 %n개</numerusform>
+            <numerusform>이미지 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -5415,9 +5505,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Orvane 정보</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>스트립에 있는 이미지 %n개</numerusform>
+            <numerusform>스트립에 있는 이미지 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -5499,9 +5589,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>이미지 속 텍스트 검색</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n개 일치</numerusform>
+            <numerusform>%Ln개 일치</numerusform>
         </translation>
     </message>
     <message>
@@ -5580,9 +5670,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>화면에 맞추기</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>이미지 %n개</numerusform>
+            <numerusform>이미지 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -5699,10 +5789,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, 이미지 %n개</numerusform>
+            <numerusform>%1, 이미지 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -5725,9 +5815,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>기본 스트립</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, 이미지 %n개</numerusform>
+            <numerusform>%1, 이미지 %Ln개</numerusform>
         </translation>
     </message>
     <message>
@@ -6224,7 +6314,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>감시 중인 영역</translation>
+        <translation type="vanished">감시 중인 영역</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>감시 중인 영역 %1</translation>
     </message>
 </context>
 <context>

@@ -761,10 +761,10 @@
         <translation>Pendurada no fio</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n lanterna</numerusform>
-            <numerusform>%n lanternas</numerusform>
+            <numerusform>%Ln lanterna</numerusform>
+            <numerusform>%Ln lanternas</numerusform>
         </translation>
     </message>
 </context>
@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Relatório de privacidade do Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -968,7 +973,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Remover </translation>
+        <translation type="vanished">Remover </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
@@ -2045,15 +2054,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Sem conta, sem análises, sem relatório de falhas. O reconhecimento de texto roda neste computador.</translation>
+        <translation type="vanished">Sem conta, sem análises, sem relatório de falhas. O reconhecimento de texto roda neste computador.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>A rede é usada só para verificar atualizações</translation>
+        <translation type="vanished">A rede é usada só para verificar atualizações</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. A sincronização da pasta na nuvem passa por um serviço de sincronização seu, se você ativá-la.</translation>
+        <translation type="vanished">. A sincronização da pasta na nuvem passa por um serviço de sincronização seu, se você ativá-la.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2078,6 +2087,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Agradecimentos</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Sem conta, sem análises, sem relatório de falhas. O reconhecimento de texto roda neste computador. A rede é usada só para verificar atualizações. A sincronização da pasta na nuvem passa por um serviço de sincronização seu, se você ativá-la.</translation>
     </message>
 </context>
 <context>
@@ -2164,11 +2177,11 @@
         <translation>Excluir do histórico</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Excluir %n do histórico</numerusform>
-            <numerusform>Excluir %n do histórico</numerusform>
+            <numerusform>Excluir %Ln do histórico</numerusform>
+            <numerusform>Excluir %Ln do histórico</numerusform>
         </translation>
     </message>
     <message>
@@ -2452,7 +2465,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Relatório Orvane </translation>
+        <translation type="vanished">Relatório Orvane </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2542,7 +2555,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2552,7 +2565,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Copiar código </translation>
+        <translation type="vanished">Copiar código </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2572,7 +2585,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Reacender em </translation>
+        <translation type="vanished">Reacender em </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2607,22 +2620,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Hoje à noite, </translation>
+        <translation type="vanished">Hoje à noite, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Esta tarde, </translation>
+        <translation type="vanished">Esta tarde, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Amanhã de manhã, </translation>
+        <translation type="vanished">Amanhã de manhã, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Próxima segunda-feira, </translation>
+        <translation type="vanished">Próxima segunda-feira, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2647,7 +2660,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Lanternas para reacender (</translation>
+        <translation type="vanished">Lanternas para reacender (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2657,12 +2670,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Quando </translation>
+        <translation type="vanished">Quando </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> abrir</translation>
+        <translation type="vanished"> abrir</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2722,7 +2735,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>O Orvane não conseguiu compartilhar este fio. </translation>
+        <translation type="vanished">O Orvane não conseguiu compartilhar este fio. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2797,7 +2810,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>O Orvane não conseguiu entrar neste fio compartilhado. </translation>
+        <translation type="vanished">O Orvane não conseguiu entrar neste fio compartilhado. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2943,6 +2956,73 @@
         <source>Wiping…</source>
         <translation>Limpando…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Relatório Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Copiar código %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Reacender em %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Lanternas para reacender (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Quando %1 abrir</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>O Orvane não conseguiu compartilhar este fio. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>O Orvane não conseguiu entrar neste fio compartilhado. O link do convite está incompleto.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>O Orvane não conseguiu entrar neste fio compartilhado. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Hoje à noite, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Esta tarde, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Amanhã de manhã, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Próxima segunda-feira, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3085,10 +3165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagem</numerusform>
-            <numerusform>%n imagens</numerusform>
+            <numerusform>%Ln imagem</numerusform>
+            <numerusform>%Ln imagens</numerusform>
         </translation>
     </message>
     <message>
@@ -3454,6 +3534,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3548,10 +3639,10 @@
         <translation>Sua ferramenta de captura de tela volta a salvar na pasta que usava antes do Orvane.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>No cesto agora: %n imagem</numerusform>
-            <numerusform>No cesto agora: %n imagens</numerusform>
+            <numerusform>No cesto agora: %Ln imagem</numerusform>
+            <numerusform>No cesto agora: %Ln imagens</numerusform>
         </translation>
     </message>
 </context>
@@ -3714,10 +3805,10 @@
         <translation>o histórico fica neste computador</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>%n item de gerenciadores de senhas ignorado</numerusform>
-            <numerusform>%n itens de gerenciadores de senhas ignorados</numerusform>
+            <numerusform>%Ln item de gerenciadores de senhas ignorado</numerusform>
+            <numerusform>%Ln itens de gerenciadores de senhas ignorados</numerusform>
         </translation>
     </message>
 </context>
@@ -3772,11 +3863,11 @@
         <translation>Depois</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n pixel diferente</numerusform>
-            <numerusform>%n pixels diferentes</numerusform>
+            <numerusform>%Ln pixel diferente</numerusform>
+            <numerusform>%Ln pixels diferentes</numerusform>
         </translation>
     </message>
 </context>
@@ -4771,20 +4862,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>No rio agora: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>No rio agora: %n captura · %1</numerusform>
-            <numerusform>No rio agora: %n capturas · %1</numerusform>
+            <numerusform>No rio agora: %Ln captura · %1</numerusform>
+            <numerusform>No rio agora: %Ln capturas · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagem</numerusform>
-            <numerusform>%n imagens</numerusform>
+            <numerusform>%Ln imagem</numerusform>
+            <numerusform>%Ln imagens</numerusform>
         </translation>
     </message>
     <message>
@@ -5446,10 +5537,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Sobre o Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n imagem no fio</numerusform>
-            <numerusform>%n imagens no fio</numerusform>
+            <numerusform>%Ln imagem no fio</numerusform>
+            <numerusform>%Ln imagens no fio</numerusform>
         </translation>
     </message>
     <message>
@@ -5531,10 +5622,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Pesquisar texto nas imagens</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n correspondência</numerusform>
-            <numerusform>%n correspondências</numerusform>
+            <numerusform>%Ln correspondência</numerusform>
+            <numerusform>%Ln correspondências</numerusform>
         </translation>
     </message>
     <message>
@@ -5613,10 +5704,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ajustar à tela</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n imagem</numerusform>
-            <numerusform>%n imagens</numerusform>
+            <numerusform>%Ln imagem</numerusform>
+            <numerusform>%Ln imagens</numerusform>
         </translation>
     </message>
     <message>
@@ -5733,11 +5824,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n imagem</numerusform>
-            <numerusform>%1, %n imagens</numerusform>
+            <numerusform>%1, %Ln imagem</numerusform>
+            <numerusform>%1, %Ln imagens</numerusform>
         </translation>
     </message>
 </context>
@@ -5760,10 +5851,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Fio principal</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n imagem</numerusform>
-            <numerusform>%1, %n imagens</numerusform>
+            <numerusform>%1, %Ln imagem</numerusform>
+            <numerusform>%1, %Ln imagens</numerusform>
         </translation>
     </message>
     <message>
@@ -6263,7 +6354,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Região monitorada</translation>
+        <translation type="vanished">Região monitorada</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Região monitorada %1</translation>
     </message>
 </context>
 <context>

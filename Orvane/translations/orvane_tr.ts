@@ -759,9 +759,9 @@
         <translation>Şeride asıldı</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n fener</numerusform>
+            <numerusform>%Ln fener</numerusform>
         </translation>
     </message>
 </context>
@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane gizlilik raporu</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,7 +970,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Kaldır: </translation>
+        <translation type="vanished">Kaldır: </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 öğesini kaldır</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +2049,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Hesap yok, analiz yok, çökme bildiricisi yok. Metin tanıma bu bilgisayarda çalışır.</translation>
+        <translation type="vanished">Hesap yok, analiz yok, çökme bildiricisi yok. Metin tanıma bu bilgisayarda çalışır.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>Ağ yalnızca güncellemeleri denetlemek için kullanılır</translation>
+        <translation type="vanished">Ağ yalnızca güncellemeleri denetlemek için kullanılır</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. Bulut klasörü eşitleme, açarsanız, sizin bir eşitleme hizmetiniz üzerinden geçer.</translation>
+        <translation type="vanished">. Bulut klasörü eşitleme, açarsanız, sizin bir eşitleme hizmetiniz üzerinden geçer.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2073,6 +2082,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Teşekkürler</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Hesap yok, analiz yok, çökme bildiricisi yok. Metin tanıma bu bilgisayarda çalışır. Ağ yalnızca güncellemeleri denetlemek için kullanılır. Bulut klasörü eşitleme, açarsanız, sizin bir eşitleme hizmetiniz üzerinden geçer.</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2171,10 @@
         <translation>Geçmişten sil</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Geçmişten %n öğeyi sil</numerusform>
+            <numerusform>Geçmişten %Ln öğeyi sil</numerusform>
         </translation>
     </message>
     <message>
@@ -2444,7 +2457,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane Raporu </translation>
+        <translation type="vanished">Orvane Raporu </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2534,7 +2547,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Kodu kopyala </translation>
+        <translation type="vanished">Kodu kopyala </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2544,7 +2557,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Kodu kopyala </translation>
+        <translation type="vanished">Kodu kopyala </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2564,7 +2577,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Yeniden yak: </translation>
+        <translation type="vanished">Yeniden yak: </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2599,22 +2612,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Bu gece, </translation>
+        <translation type="vanished">Bu gece, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Bu öğleden sonra, </translation>
+        <translation type="vanished">Bu öğleden sonra, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Yarın sabah, </translation>
+        <translation type="vanished">Yarın sabah, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Gelecek pazartesi, </translation>
+        <translation type="vanished">Gelecek pazartesi, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2639,7 +2652,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Yeniden yakılacak fenerler (</translation>
+        <translation type="vanished">Yeniden yakılacak fenerler (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2649,12 +2662,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Uygulama: </translation>
+        <translation type="vanished">Uygulama: </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> açıldığında</translation>
+        <translation type="vanished"> açıldığında</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2714,7 +2727,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane bu şeridi paylaşamadı. </translation>
+        <translation type="vanished">Orvane bu şeridi paylaşamadı. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2789,7 +2802,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane bu paylaşılan şeride katılamadı. </translation>
+        <translation type="vanished">Orvane bu paylaşılan şeride katılamadı. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2934,6 +2947,73 @@
         <source>Wiping…</source>
         <translation>Siliniyor…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane Raporu %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>%1 kodunu kopyala</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>%1 kodunu kopyala</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>%1 tarihinde yeniden yak</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Yeniden yakılacak fenerler (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>%1 açıldığında</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane bu şeridi paylaşamadı. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane bu paylaşılan şeride katılamadı. Davet bağlantısı eksik.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane bu paylaşılan şeride katılamadı. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Bu gece, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Bu öğleden sonra, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Yarın sabah, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Gelecek pazartesi, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3073,9 +3153,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n görüntü</numerusform>
+            <numerusform>%Ln görüntü</numerusform>
         </translation>
     </message>
     <message>
@@ -3439,6 +3519,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln bayt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3533,9 +3623,9 @@
         <translation>Ekran görüntüsü aracınız yeniden Orvane&apos;den önce kullandığı klasöre kaydeder.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>Şu anda sepette: %n görüntü</numerusform>
+            <numerusform>Şu anda sepette: %Ln görüntü</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,9 +3787,9 @@
         <translation>geçmiş bu bilgisayarda kalır</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Parola yöneticilerinden gelen %n öğe atlandı</numerusform>
+            <numerusform>Parola yöneticilerinden gelen %Ln öğe atlandı</numerusform>
         </translation>
     </message>
 </context>
@@ -3754,10 +3844,10 @@
         <translation>Sonrası</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n piksel farklı</numerusform>
+            <numerusform>%Ln piksel farklı</numerusform>
         </translation>
     </message>
 </context>
@@ -4749,18 +4839,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Şu anda nehirde: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>Şu anda nehirde: %n yakalama · %1</numerusform>
+            <numerusform>Şu anda nehirde: %Ln yakalama · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n görüntü</numerusform>
+            <numerusform>%Ln görüntü</numerusform>
         </translation>
     </message>
     <message>
@@ -5415,9 +5505,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Orvane hakkında</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>Şeritte %n görüntü</numerusform>
+            <numerusform>Şeritte %Ln görüntü</numerusform>
         </translation>
     </message>
     <message>
@@ -5499,9 +5589,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Görüntülerde metin ara</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n eşleşme</numerusform>
+            <numerusform>%Ln eşleşme</numerusform>
         </translation>
     </message>
     <message>
@@ -5580,9 +5670,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ekrana sığdır</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n görüntü</numerusform>
+            <numerusform>%Ln görüntü</numerusform>
         </translation>
     </message>
     <message>
@@ -5699,10 +5789,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n görüntü</numerusform>
+            <numerusform>%1, %Ln görüntü</numerusform>
         </translation>
     </message>
 </context>
@@ -5725,9 +5815,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ana şerit</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n görüntü</numerusform>
+            <numerusform>%1, %Ln görüntü</numerusform>
         </translation>
     </message>
     <message>
@@ -6224,7 +6314,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>İzlenen bölge</translation>
+        <translation type="vanished">İzlenen bölge</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>İzlenen bölge %1</translation>
     </message>
 </context>
 <context>

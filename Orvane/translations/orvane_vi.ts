@@ -759,9 +759,9 @@
         <translation>Đã treo lên dây đèn</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n đèn lồng</numerusform>
+            <numerusform>%Ln đèn lồng</numerusform>
         </translation>
     </message>
 </context>
@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Báo cáo quyền riêng tư của Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,7 +970,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Gỡ </translation>
+        <translation type="vanished">Gỡ </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Gỡ %1</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +2049,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>Không tài khoản, không phân tích, không trình báo lỗi. Nhận dạng chữ chạy trên máy tính này.</translation>
+        <translation type="vanished">Không tài khoản, không phân tích, không trình báo lỗi. Nhận dạng chữ chạy trên máy tính này.</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>Mạng chỉ được dùng để kiểm tra cập nhật</translation>
+        <translation type="vanished">Mạng chỉ được dùng để kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>. Đồng bộ thư mục đám mây đi qua một dịch vụ đồng bộ của bạn, nếu bạn bật nó.</translation>
+        <translation type="vanished">. Đồng bộ thư mục đám mây đi qua một dịch vụ đồng bộ của bạn, nếu bạn bật nó.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2073,6 +2082,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Lời cảm ơn</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>Không tài khoản, không phân tích, không trình báo lỗi. Nhận dạng chữ chạy trên máy tính này. Mạng chỉ được dùng để kiểm tra cập nhật. Đồng bộ thư mục đám mây đi qua một dịch vụ đồng bộ của bạn, nếu bạn bật nó.</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2171,10 @@
         <translation>Xóa khỏi lịch sử</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>Xóa %n mục khỏi lịch sử</numerusform>
+            <numerusform>Xóa %Ln mục khỏi lịch sử</numerusform>
         </translation>
     </message>
     <message>
@@ -2444,7 +2457,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Báo cáo Orvane </translation>
+        <translation type="vanished">Báo cáo Orvane </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2534,7 +2547,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>Sao chép mã </translation>
+        <translation type="vanished">Sao chép mã </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2544,7 +2557,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>Sao chép mã </translation>
+        <translation type="vanished">Sao chép mã </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2564,7 +2577,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>Thắp lại lúc </translation>
+        <translation type="vanished">Thắp lại lúc </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2599,22 +2612,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>Tối nay, </translation>
+        <translation type="vanished">Tối nay, </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>Chiều nay, </translation>
+        <translation type="vanished">Chiều nay, </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>Sáng mai, </translation>
+        <translation type="vanished">Sáng mai, </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>Thứ Hai tới, </translation>
+        <translation type="vanished">Thứ Hai tới, </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2639,7 +2652,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>Đèn lồng sẽ thắp lại (</translation>
+        <translation type="vanished">Đèn lồng sẽ thắp lại (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2649,12 +2662,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>Khi </translation>
+        <translation type="vanished">Khi </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> mở</translation>
+        <translation type="vanished"> mở</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2714,7 +2727,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane không chia sẻ được dây đèn này. </translation>
+        <translation type="vanished">Orvane không chia sẻ được dây đèn này. </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2789,7 +2802,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane không tham gia được dây đèn được chia sẻ này. </translation>
+        <translation type="vanished">Orvane không tham gia được dây đèn được chia sẻ này. </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2934,6 +2947,73 @@
         <source>Wiping…</source>
         <translation>Đang xóa sạch…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Báo cáo Orvane %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>Sao chép mã %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>Sao chép mã %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>Thắp lại lúc %1</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>Đèn lồng sẽ thắp lại (%1)</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>Khi %1 mở</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane không chia sẻ được dây đèn này. %1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane không tham gia được dây đèn được chia sẻ này. Liên kết lời mời chưa đầy đủ.</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane không tham gia được dây đèn được chia sẻ này. %1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Tối nay, %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Chiều nay, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Sáng mai, %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>Thứ Hai tới, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3073,9 +3153,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n ảnh</numerusform>
+            <numerusform>%Ln ảnh</numerusform>
         </translation>
     </message>
     <message>
@@ -3439,6 +3519,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3533,9 +3623,9 @@
         <translation>Công cụ chụp màn hình của bạn lại lưu vào thư mục nó đã dùng trước khi có Orvane.</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>Hiện có trong giỏ: %n ảnh</numerusform>
+            <numerusform>Hiện có trong giỏ: %Ln ảnh</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,9 +3787,9 @@
         <translation>lịch sử được giữ trên máy tính này</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>Đã bỏ qua %n mục từ trình quản lý mật khẩu</numerusform>
+            <numerusform>Đã bỏ qua %Ln mục từ trình quản lý mật khẩu</numerusform>
         </translation>
     </message>
 </context>
@@ -3754,10 +3844,10 @@
         <translation>Ảnh sau</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n điểm ảnh khác nhau</numerusform>
+            <numerusform>%Ln điểm ảnh khác nhau</numerusform>
         </translation>
     </message>
 </context>
@@ -4749,18 +4839,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Hiện có trên sông: …</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>Hiện có trên sông: %n bản chụp · %1</numerusform>
+            <numerusform>Hiện có trên sông: %Ln bản chụp · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n ảnh</numerusform>
+            <numerusform>%Ln ảnh</numerusform>
         </translation>
     </message>
     <message>
@@ -5415,9 +5505,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Giới thiệu Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>%n ảnh trên dây đèn</numerusform>
+            <numerusform>%Ln ảnh trên dây đèn</numerusform>
         </translation>
     </message>
     <message>
@@ -5499,9 +5589,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Tìm chữ trong ảnh</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n kết quả</numerusform>
+            <numerusform>%Ln kết quả</numerusform>
         </translation>
     </message>
     <message>
@@ -5580,9 +5670,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Vừa màn hình</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n ảnh</numerusform>
+            <numerusform>%Ln ảnh</numerusform>
         </translation>
     </message>
     <message>
@@ -5699,10 +5789,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1, %n ảnh</numerusform>
+            <numerusform>%1, %Ln ảnh</numerusform>
         </translation>
     </message>
 </context>
@@ -5725,9 +5815,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Dây đèn chính</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1, %n ảnh</numerusform>
+            <numerusform>%1, %Ln ảnh</numerusform>
         </translation>
     </message>
     <message>
@@ -6224,7 +6314,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>Vùng theo dõi</translation>
+        <translation type="vanished">Vùng theo dõi</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>Vùng theo dõi %1</translation>
     </message>
 </context>
 <context>

@@ -759,9 +759,9 @@
         <translation>已挂上灯串</translation>
     </message>
     <message numerus="yes">
-        <source>%n lanterns</source>
+        <source>%Ln lanterns</source>
         <translation>
-            <numerusform>%n 盏灯笼</numerusform>
+            <numerusform>%Ln 盏灯笼</numerusform>
         </translation>
     </message>
 </context>
@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane 隐私报告</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,7 +970,11 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>移除 </translation>
+        <translation type="vanished">移除 </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -2040,15 +2049,15 @@
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
-        <translation>无账户、无分析、无崩溃报告程序。文字识别在本机运行。</translation>
+        <translation type="vanished">无账户、无分析、无崩溃报告程序。文字识别在本机运行。</translation>
     </message>
     <message>
         <source>The network is used only to check for updates</source>
-        <translation>网络仅用于检查更新</translation>
+        <translation type="vanished">网络仅用于检查更新</translation>
     </message>
     <message>
         <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
-        <translation>。如果你开启云文件夹同步，它会通过你自己的同步服务进行。</translation>
+        <translation type="vanished">。如果你开启云文件夹同步，它会通过你自己的同步服务进行。</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2073,6 +2082,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>致谢</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer. The network is used only to check for updates. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>无账户、无分析、无崩溃报告程序。文字识别在本机运行。网络仅用于检查更新。如果你开启云文件夹同步，它会通过你自己的同步服务进行。</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2171,10 @@
         <translation>从历史记录中删除</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n from History</source>
+        <source>Delete %Ln from History</source>
         <comment>Copied-text menu</comment>
         <translation>
-            <numerusform>从历史记录中删除 %n 项</numerusform>
+            <numerusform>从历史记录中删除 %Ln 项</numerusform>
         </translation>
     </message>
     <message>
@@ -2444,7 +2457,7 @@
     <message>
         <source>Orvane Report </source>
         <comment>Folder name for an exported report</comment>
-        <translation>Orvane 报告 </translation>
+        <translation type="vanished">Orvane 报告 </translation>
     </message>
     <message>
         <source>Captures</source>
@@ -2534,7 +2547,7 @@
     <message>
         <source>Copy code </source>
         <comment>Lantern pill: followed by the one-time code</comment>
-        <translation>复制验证码 </translation>
+        <translation type="vanished">复制验证码 </translation>
     </message>
     <message>
         <source>Copy account number</source>
@@ -2544,7 +2557,7 @@
     <message>
         <source>Copy Code </source>
         <comment>Smart action: followed by the one-time code</comment>
-        <translation>复制验证码 </translation>
+        <translation type="vanished">复制验证码 </translation>
     </message>
     <message>
         <source>Copy Account Number</source>
@@ -2564,7 +2577,7 @@
     <message>
         <source>Light Again at </source>
         <comment>Smart action: followed by the date and time</comment>
-        <translation>再次点亮于 </translation>
+        <translation type="vanished">再次点亮于 </translation>
     </message>
     <message>
         <source>Open in Maps</source>
@@ -2599,22 +2612,22 @@
     <message>
         <source>Tonight, </source>
         <comment>Snooze choice</comment>
-        <translation>今晚 </translation>
+        <translation type="vanished">今晚 </translation>
     </message>
     <message>
         <source>This Afternoon, </source>
         <comment>Snooze choice</comment>
-        <translation>今天下午 </translation>
+        <translation type="vanished">今天下午 </translation>
     </message>
     <message>
         <source>Tomorrow Morning, </source>
         <comment>Snooze choice</comment>
-        <translation>明天早上 </translation>
+        <translation type="vanished">明天早上 </translation>
     </message>
     <message>
         <source>Next Monday, </source>
         <comment>Snooze choice</comment>
-        <translation>下周一 </translation>
+        <translation type="vanished">下周一 </translation>
     </message>
     <message>
         <source>Light Again…</source>
@@ -2639,7 +2652,7 @@
     <message>
         <source>Lanterns to Light Again (</source>
         <comment>Status menu item, before the count</comment>
-        <translation>待再次点亮的灯笼 (</translation>
+        <translation type="vanished">待再次点亮的灯笼 (</translation>
     </message>
     <message>
         <source>Private capture</source>
@@ -2649,12 +2662,12 @@
     <message>
         <source>When </source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation>当 </translation>
+        <translation type="vanished">当 </translation>
     </message>
     <message>
         <source> opens</source>
         <comment>Wake of a snoozed lantern</comment>
-        <translation> 打开时</translation>
+        <translation type="vanished"> 打开时</translation>
     </message>
     <message>
         <source>New Strip</source>
@@ -2714,7 +2727,7 @@
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
-        <translation>Orvane 无法共享此灯串。 </translation>
+        <translation type="vanished">Orvane 无法共享此灯串。 </translation>
     </message>
     <message>
         <source>Someone</source>
@@ -2789,7 +2802,7 @@
     </message>
     <message>
         <source>Orvane could not join this shared strip. </source>
-        <translation>Orvane 无法加入此共享灯串。 </translation>
+        <translation type="vanished">Orvane 无法加入此共享灯串。 </translation>
     </message>
     <message>
         <source>Shared Strip</source>
@@ -2934,6 +2947,73 @@
         <source>Wiping…</source>
         <translation>正在清除…</translation>
     </message>
+    <message>
+        <source>Orvane Report %1</source>
+        <comment>Folder name for an exported report: %1 is the date and time</comment>
+        <translation>Orvane 报告 %1</translation>
+    </message>
+    <message>
+        <source>Copy code %1</source>
+        <comment>Lantern pill: %1 is the one-time code</comment>
+        <translation>复制验证码 %1</translation>
+    </message>
+    <message>
+        <source>Copy Code %1</source>
+        <comment>Smart action: %1 is the one-time code</comment>
+        <translation>复制验证码 %1</translation>
+    </message>
+    <message>
+        <source>Light Again at %1</source>
+        <comment>Smart action: %1 is the date and time</comment>
+        <translation>于 %1 再次点亮</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (%1)</source>
+        <comment>Status menu item: %1 is the count</comment>
+        <translation>待再次点亮的灯笼（%1）</translation>
+    </message>
+    <message>
+        <source>When %1 opens</source>
+        <comment>Wake of a snoozed lantern: %1 is the app</comment>
+        <translation>%1 打开时</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. %1</source>
+        <translation>Orvane 无法共享此灯串。%1</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. The invitation link is incomplete.</source>
+        <translation>Orvane 无法加入此共享灯串。邀请链接不完整。</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. %1</source>
+        <translation>Orvane 无法加入此共享灯串。%1</translation>
+    </message>
+    <message>
+        <source>Tonight, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>今晚 %1</translation>
+    </message>
+    <message>
+        <source>This Afternoon, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>今天下午 %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>明天早上 %1</translation>
+    </message>
+    <message>
+        <source>Next Monday, %1</source>
+        <comment>Snooze choice: %1 is the time</comment>
+        <translation>下周一 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3073,9 +3153,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 张图像</numerusform>
+            <numerusform>%Ln 张图像</numerusform>
         </translation>
     </message>
     <message>
@@ -3439,6 +3519,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::ByteCountText</name>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <comment>A size under a kilobyte</comment>
+        <translation>
+            <numerusform>%Ln 字节</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::CapturePane</name>
     <message>
         <source>Restore the original screenshot settings?</source>
@@ -3533,9 +3623,9 @@
         <translation>你的截图工具会再次保存到它在使用 Orvane 之前的文件夹。</translation>
     </message>
     <message numerus="yes">
-        <source>In the basket now: %n images</source>
+        <source>In the basket now: %Ln images</source>
         <translation>
-            <numerusform>当前在篮子里：%n 张图像</numerusform>
+            <numerusform>当前在篮子里：%Ln 张图像</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,9 +3787,9 @@
         <translation>历史记录保存在本机</translation>
     </message>
     <message numerus="yes">
-        <source>Skipped %n items from password managers</source>
+        <source>Skipped %Ln items from password managers</source>
         <translation>
-            <numerusform>已跳过来自密码管理器的 %n 项</numerusform>
+            <numerusform>已跳过来自密码管理器的 %Ln 项</numerusform>
         </translation>
     </message>
 </context>
@@ -3754,10 +3844,10 @@
         <translation>后图</translation>
     </message>
     <message numerus="yes">
-        <source>%n pixels differ</source>
+        <source>%Ln pixels differ</source>
         <comment>Compare: changed pixel count</comment>
         <translation>
-            <numerusform>%n 个像素不同</numerusform>
+            <numerusform>%Ln 个像素不同</numerusform>
         </translation>
     </message>
 </context>
@@ -4749,18 +4839,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>当前在河流上：…</translation>
     </message>
     <message numerus="yes">
-        <source>On the river now: %n capture(s) · %1</source>
+        <source>On the river now: %Ln capture(s) · %1</source>
         <translation>
-            <numerusform>当前在河流上：%n 个捕获 · %1</numerusform>
+            <numerusform>当前在河流上：%Ln 个捕获 · %1</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 张图像</numerusform>
+            <numerusform>%Ln 张图像</numerusform>
         </translation>
     </message>
     <message>
@@ -5415,9 +5505,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>关于 Orvane</translation>
     </message>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%Ln images on the strip</source>
         <translation>
-            <numerusform>灯串上有 %n 张图像</numerusform>
+            <numerusform>灯串上有 %Ln 张图像</numerusform>
         </translation>
     </message>
     <message>
@@ -5499,9 +5589,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>搜索图像中的文字</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%Ln matches</source>
         <translation>
-            <numerusform>%n 个匹配项</numerusform>
+            <numerusform>%Ln 个匹配项</numerusform>
         </translation>
     </message>
     <message>
@@ -5580,9 +5670,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>适应屏幕</translation>
     </message>
     <message numerus="yes">
-        <source>%n images</source>
+        <source>%Ln images</source>
         <translation>
-            <numerusform>%n 张图像</numerusform>
+            <numerusform>%Ln 张图像</numerusform>
         </translation>
     </message>
     <message>
@@ -5699,10 +5789,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripTab</name>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
         <translation>
-            <numerusform>%1，%n 张图像</numerusform>
+            <numerusform>%1，%Ln 张图像</numerusform>
         </translation>
     </message>
 </context>
@@ -5725,9 +5815,9 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>主灯串</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n images</source>
+        <source>%1, %Ln images</source>
         <translation>
-            <numerusform>%1，%n 张图像</numerusform>
+            <numerusform>%1，%Ln 张图像</numerusform>
         </translation>
     </message>
     <message>
@@ -6224,7 +6314,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched Region</source>
-        <translation>监视的区域</translation>
+        <translation type="vanished">监视的区域</translation>
+    </message>
+    <message>
+        <source>Watched Region %1</source>
+        <translation>监视的区域 %1</translation>
     </message>
 </context>
 <context>

@@ -46,9 +46,9 @@ QWidget* header(QWidget* parent) {
 }
 
 QWidget* privacySection(QWidget* parent) {
-    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this computer.") +
-                              " " + AboutPane::tr("The network is used only to check for updates") +
-                              AboutPane::tr(". Cloud folder sync goes through a sync service of yours, if you turn it on.");
+    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this computer. The network "
+                                            "is used only to check for updates. Cloud folder sync goes through a sync "
+                                            "service of yours, if you turn it on.");
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
 }
 

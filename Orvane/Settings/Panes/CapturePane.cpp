@@ -202,7 +202,7 @@ void CapturePane::refresh() {
     // A stored number of days past the longest choice shows as that choice; one no choice names, none.
     const std::int64_t days = std::min<std::int64_t>(settings.basketDays(), 30);
     basketPicker_->setCurrentIndex(basketPicker_->findData(qint64(days)));
-    basketCount_->setText(tr("In the basket now: %n images", nullptr, int(controller_.basket().size())));
+    basketCount_->setText(tr("In the basket now: %Ln images", nullptr, int(controller_.basket().size())));
 }
 
 } // namespace orvane

@@ -119,7 +119,7 @@ void RiverSettingsSection::showUsage() {
         usageLabel_->setText(tr("On the river now: …"));
         return;
     }
-    usageLabel_->setText(tr("On the river now: %n capture(s) · %1", nullptr, int(usage_->count))
+    usageLabel_->setText(tr("On the river now: %Ln capture(s) · %1", nullptr, int(usage_->count))
                              .arg(byteCountText(usage_->bytes)));
 }
 

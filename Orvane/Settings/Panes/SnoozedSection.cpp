@@ -6,6 +6,7 @@
 #include "OrvaneCore/Model/Lantern.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,9 +54,9 @@ void SnoozedSection::refresh() {
         widgets.push_back(new SettingsRow(rows[i].first, rows[i].second, i + 1 < snoozed.size(), light));
     }
     // The status menu's words for the same list.
-    title_ = QCoreApplication::translate("orvane::AppController", "Lanterns to Light Again (",
-                                         "Status menu item, before the count") +
-             QString::number(snoozed.size()) + QStringLiteral(")");
+    title_ = QCoreApplication::translate("orvane::AppController", "Lanterns to Light Again (%1)",
+                                         "Status menu item: %1 is the count")
+                 .arg(QLocale().toString(qlonglong(snoozed.size())));
     content_ = new SettingsSection(title_, widgets, this);
     layout()->addWidget(content_);
 }

@@ -67,7 +67,7 @@ StripActionsSection::StripActionsSection(StripControls& controller, QWidget* par
 void StripActionsSection::refresh() {
     const int count = static_cast<int>(controller_.lanterns().size());
     countRow_->titleLabel()->setText(QCoreApplication::translate("orvane::StatusItemController",
-                                                                 "%n images on the strip", nullptr, count));
+                                                                 "%Ln images on the strip", nullptr, count));
     toggle_->setText(controller_.isStripShown()
                          ? QCoreApplication::translate("orvane::StatusItemController", "Hide Strip")
                          : QCoreApplication::translate("orvane::StatusItemController", "Show Strip"));

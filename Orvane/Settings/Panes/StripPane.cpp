@@ -144,7 +144,7 @@ QWidget* StripPane::appearanceSection(StripControls& controller) {
     capacityPicker_->setAccessibleName(tr("Lanterns to keep"));
     capacityPicker_->addItem(tr("Fit the screen"), qint64(0));
     for (const std::int64_t count : CapacitySetting::fixedChoices())
-        capacityPicker_->addItem(tr("%n images", nullptr, int(count)), qint64(count));
+        capacityPicker_->addItem(tr("%Ln images", nullptr, int(count)), qint64(count));
     capacityPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(capacityPicker_, &QComboBox::activated, this, [this, hub](int index) {
         if (!hub) return;

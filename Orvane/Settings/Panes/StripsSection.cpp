@@ -47,7 +47,7 @@ public:
         cross->setIcon(Symbols::tinted("xmark", 8, SettingsStyle::secondaryText(), devicePixelRatioF()));
         cross->setIconSize(QSize(8, 8));
         cross->setAutoRaise(true);
-        cross->setAccessibleName(QObject::tr("Remove ") + name);
+        cross->setAccessibleName(QObject::tr("Remove %1").arg(name));
         cross->setObjectName("RemoveApp");
         QObject::connect(cross, &QToolButton::clicked, this, std::move(remove));
         line->addWidget(cross);
@@ -135,7 +135,7 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
     if (count)
         nameLine->addWidget(sectionLabel(QLocale().toString(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     nameLine->addStretch(1);
-    body->setAccessibleName(tr("%1, %n images", nullptr, count.value_or(0)).arg(name));
+    body->setAccessibleName(tr("%1, %Ln images", nullptr, count.value_or(0)).arg(name));
     column->addLayout(nameLine);
     column->addWidget(makeAppsLine(strip, body));
     line->addLayout(column, 1);

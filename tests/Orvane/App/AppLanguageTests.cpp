@@ -96,10 +96,17 @@ TEST(AppLanguage, EnglishRunsWithItsOwnPluralForms) {
     AppLanguages::installTranslation(defaults.settings);
     EXPECT_EQ(AppLanguages::bundleLocalization(), "en");
     const auto count = [](int n) {
-        return QCoreApplication::translate("orvane::StatusItemController", "%n images on the strip", nullptr, n);
+        return QCoreApplication::translate("orvane::StatusItemController", "%Ln images on the strip", nullptr, n);
     };
     EXPECT_EQ(count(1), "1 image on the strip");
     EXPECT_EQ(count(3), "3 images on the strip");
+    // A strip of thousands groups its count as the language writes numbers.
+    EXPECT_EQ(count(1234), QLocale().toString(1234) + " images on the strip");
+    EXPECT_NE(QLocale().toString(1234), "1234");
+    // Qt's own size writes "1 bytes".
+    EXPECT_EQ(byteCountText(1), "1 byte");
+    EXPECT_EQ(byteCountText(999), "999 bytes");
+    EXPECT_TRUE(byteCountText(1000).endsWith(" kB")) << byteCountText(1000).toStdString();
 }
 
 // Sizes, numbers and lists are written in the interface's language, not the desktop's: Qt's own

@@ -195,15 +195,15 @@ const std::vector<Language>& languages() {
                          "Images", "Version", "Actions", "Direction", "Logo", "Pause", "Pixels", "Original",
                          "Section", "Texture", "Applications"}},
         {"vi", "vi", 1, {"Video", "Logo"}},
-        {"es", "es", 2, {"Aurora", "Color", "Natural", "Horizontal", "Vertical", "Chat", "Chats", "General", "Original"}},
+        {"es", "es", 2, {"Aurora", "Color", "Natural", "Horizontal", "Vertical", "Chat", "Chats", "General", "Original", "bytes"}},
         {"zh_Hans", "zh_CN", 1, {}},
         {"tr", "tr", 1, {"Video", "Logo", "Model"}},
         {"az", "az", 2, {"Video", "Model"}},
         {"pt_BR", "pt_BR", 2, {"Aurora", "Natural", "Horizontal", "Vertical", "E-mail", "Design", "Pixels", "Original",
-                               "Links"}},
+                               "Links", "bytes"}},
         {"ja", "ja", 1, {}},
         {"ko", "ko", 1, {"Space"}},
-        {"gl", "gl", 2, {"Aurora", "Natural", "Horizontal", "Vertical"}},
+        {"gl", "gl", 2, {"Aurora", "Natural", "Horizontal", "Vertical", "bytes"}},
         {"hi", "hi", 2, {"Space"}},
         {"it", "it", 2, {"Aurora", "Browser", "Mesh", "Private", "Roadmap", "Chat", "Design", "File", "Video",
                          "Privacy", "Logo", "Computer", "Password", "Social", "Texture", "in"}},
@@ -394,7 +394,7 @@ TEST(Translations, EveryTextThatCountsHasPluralForms) {
     std::string singular;
     for (const auto& [key, message] : extracted()) {
         if (message.numerus) continue;
-        if (std::get<1>(key).contains("%n"))
+        if (std::get<1>(key).contains("%n") || std::get<1>(key).contains("%Ln"))
             singular += "\n  " + describe(key);
         else
             for (auto match = counted.globalMatch(std::get<1>(key)); match.hasNext();)
@@ -404,6 +404,23 @@ TEST(Translations, EveryTextThatCountsHasPluralForms) {
                 }
     }
     EXPECT_TRUE(singular.empty()) << "counting texts without plural forms:" << singular;
+}
+
+TEST(Translations, NoTextIsAPieceOfASentenceGluedToANameOrANumber) {
+    // A text that begins or ends with a space, opens a parenthesis it does not close, or begins
+    // with the punctuation that ends a sentence is a piece glued to a value or to another piece:
+    // a language that puts the verb last, or the name first, cannot order it. One text with its
+    // placeholders lets each language order the whole.
+    static const QRegularExpression glued(R"re(^\s|\s$|\($|^[.,;:!?)。、，])re");
+    const std::set<QString> pieces{
+        // An invitation's mail body: the person pastes the link on the lines it leaves open.
+        QStringLiteral("Open the link below to join the strip “%1” in Orvane:\n\n"),
+    };
+    std::string found;
+    for (const auto& [key, message] : extracted())
+        if (glued.match(std::get<1>(key)).hasMatch() && !pieces.contains(std::get<1>(key)))
+            found += "\n  \"" + std::get<1>(key).toStdString() + "\" in " + std::get<0>(key).toStdString();
+    EXPECT_TRUE(found.empty()) << "texts glued to a value; make each one text with %1:" << found;
 }
 
 TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
@@ -446,7 +463,7 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
 // its keys file over Qt's translation, or from the keys file alone where Qt has none.
 TEST(Translations, EveryShippedLanguageIsShownFromItsCompiledFiles) {
     orvane::testing::ensureWidgetApplication();
-    const Key general{"SettingsPane", "General", ""}, counted{"orvane::StatusItemController", "%n images on the strip", ""};
+    const Key general{"SettingsPane", "General", ""}, counted{"orvane::StatusItemController", "%Ln images on the strip", ""};
     for (const Language& language : shipped()) {
         const std::string name = language.file.toStdString();
         const auto texts = readMessages(translations() + "orvane_" + language.file + ".ts");
@@ -459,10 +476,10 @@ TEST(Translations, EveryShippedLanguageIsShownFromItsCompiledFiles) {
         const auto& forms = texts.at(counted).forms;
         ASSERT_EQ(forms.size(), language.forms) << name;
         const auto count = [](int n) {
-            return QCoreApplication::translate("orvane::StatusItemController", "%n images on the strip", nullptr, n);
+            return QCoreApplication::translate("orvane::StatusItemController", "%Ln images on the strip", nullptr, n);
         };
-        EXPECT_EQ(count(1), QString(forms.front()).replace("%n", "1")) << name;
-        EXPECT_EQ(count(5), QString(forms.back()).replace("%n", "5")) << name;
+        EXPECT_EQ(count(1), QString(forms.front()).replace("%Ln", "1")) << name;
+        EXPECT_EQ(count(5), QString(forms.back()).replace("%Ln", "5")) << name;
         EXPECT_TRUE(AppLanguages::qtTranslation(pickerCode(language.file)) || !keyNames.empty())
             << name << ": neither Qt's translation nor a keys file names the keys of shortcuts";
         for (const auto& [key, message] : keyNames) {

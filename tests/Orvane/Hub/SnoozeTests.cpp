@@ -3,6 +3,7 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMenu>
 #include <QTimer>
@@ -189,4 +190,25 @@ TEST(Snooze, TheStatusItemListsDatedWakesFirstHidesSealedNamesAndLightsARowAtOnc
     item->menu()->actions().back()->trigger();
     EXPECT_TRUE(serveUntil([&] { return world.isLit(app.id); }));
     EXPECT_EQ(world.hub->snoozedLanterns().size(), 2u);
+}
+
+// A wake days away is written as the language writes a date with its time, not glued with a comma:
+// Japanese writes "2024/03/20 9:00".
+TEST(Snooze, AWakeDaysAwayIsTheLanguagesOwnDateAndTime) {
+    SnoozeHub world;
+    world.start();
+    const QLocale before;
+    QLocale::setDefault(QLocale("ja_JP"));
+    const Lantern far = world.hang("far.png");
+    world.hub->snooze(far, WakeCondition::date(at({2024, 3, 20, 9, 0, 0})));
+    QMenu status;
+    QAction* item = world.hub->snoozedMenuItem(&status);
+    ASSERT_NE(item, nullptr);
+    status.addAction(item);
+    const auto titles = SnoozeHub::titles(status);
+    QLocale::setDefault(before);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(titles[1]),
+              "> far · " + QLocale("ja_JP").toString(QDateTime(QDate(2024, 3, 20), QTime(9, 0)), QLocale::ShortFormat));
+    EXPECT_EQ(titles[1].find(", "), std::string::npos) << titles[1];
 }
