@@ -202,7 +202,7 @@ TEST(Snooze, AWakeDaysAwayIsTheLanguagesOwnDateAndTime) {
     const Lantern far = world.hang("far.png");
     world.hub->snooze(far, WakeCondition::date(at({2024, 3, 20, 9, 0, 0})));
     QMenu status;
-    QAction* item = world.hub->snoozedMenuItem(&status);
+    QAction* item = world.hub->snoozing().statusItem(&status);
     ASSERT_NE(item, nullptr);
     status.addAction(item);
     const auto titles = SnoozeHub::titles(status);
