@@ -2,7 +2,6 @@
 
 #include "Orvane/App/OnboardingView.h"
 #include "Orvane/App/WindowRegistry.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/UserInstall.h"
@@ -28,9 +27,9 @@ std::string offerText(const char* source) { return QCoreApplication::translate("
 
 } // namespace
 
-FirstRunOffers::FirstRunOffers(AppController& hub, AppSettings& settings, WindowRegistry& windows, Options options,
+FirstRunOffers::FirstRunOffers(QObject& hub, HubSteps steps, AppSettings& settings, WindowRegistry& windows, Options options,
                                QObject* parent)
-    : QObject(parent), hub_(&hub), settings_(settings), windows_(windows), options_(std::move(options)) {
+    : QObject(parent), hub_(&hub), steps_(std::move(steps)), settings_(settings), windows_(windows), options_(std::move(options)) {
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 }
@@ -73,14 +72,14 @@ bool FirstRunOffers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FirstRunOffers::afterDelay(std::function<void()> offer) {
-    QPointer<AppController> hub = hub_;
+    QPointer<QObject> hub = hub_;
     QTimer::singleShot(options_.offerDelayMs, this, [hub, offer = std::move(offer)] {
         if (hub) offer();
     });
 }
 
 void FirstRunOffers::showError(const std::exception& error) const {
-    if (hub_) hub_->showAlert(error.what());
+    if (hub_ && steps_.showAlert) steps_.showAlert(error.what());
 }
 
 void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
@@ -150,7 +149,7 @@ void FirstRunOffers::onboardingLater(bool openAtLogin) {
 
 void FirstRunOffers::onboardingEnable(bool openAtLogin) {
     if (!hub_) return;
-    hub_->setInboxEnabled(true);
+    if (steps_.setInboxEnabled) steps_.setInboxEnabled(true);
     settings_.setInboxPrompted(true);
     if (openAtLogin) enableLoginItem();
     onboardingAnswered_ = true;
@@ -221,8 +220,8 @@ void FirstRunOffers::showCopyOffer(bool withLogin) {
 
 void FirstRunOffers::applyCopyOffer(bool images, bool copiedText, bool links, std::optional<bool> openAtLogin) {
     if (!hub_) return;
-    if (settings_.hangCopiedImages() != images) hub_->toggleHangCopiedImages();
-    hub_->applyClipboardChoices(copiedText, links);
+    if (settings_.hangCopiedImages() != images && steps_.toggleHangCopiedImages) steps_.toggleHangCopiedImages();
+    if (steps_.applyClipboardChoices) steps_.applyClipboardChoices(copiedText, links);
     if (openAtLogin.value_or(false)) enableLoginItem();
 }
 

@@ -11,7 +11,6 @@
 
 namespace orvane {
 
-class AppController;
 class AppSettings;
 class WindowRegistry;
 
@@ -22,7 +21,8 @@ class WindowRegistry;
 // the status menu. All but the onboarding window and the switch's alert are non-modal alerts, so
 // the application keeps working while an offer waits; and they come one at a time: the onboarding
 // first, the move offer once it has closed, the copy or login offer once the move offer is
-// answered. The hub is held weakly. Main thread only.
+// answered. The hub is reached only through the few steps the offers take in it, and only while it
+// lives. Main thread only.
 class FirstRunOffers final : public QObject {
     Q_OBJECT
 
@@ -38,7 +38,16 @@ public:
         std::function<void(const std::filesystem::path&)> relaunchFrom;
     };
 
-    FirstRunOffers(AppController& hub, AppSettings& settings, WindowRegistry& windows, Options options,
+    // What the offers change in the running hub.
+    struct HubSteps {
+        std::function<void(const std::string&)> showAlert;
+        std::function<void(bool)> setInboxEnabled;
+        std::function<void()> toggleHangCopiedImages;
+        std::function<void(std::optional<bool> history, std::optional<bool> links)> applyClipboardChoices;
+    };
+
+    // `hub` tells whether the hub still lives; the steps are taken only while it does.
+    FirstRunOffers(QObject& hub, HubSteps steps, AppSettings& settings, WindowRegistry& windows, Options options,
                    QObject* parent = nullptr);
 
     // The last steps of the hub's start: the onboarding window while its choice is not made (the
@@ -81,7 +90,8 @@ private:
     void afterDelay(std::function<void()> offer);
     void showError(const std::exception& error) const;
 
-    QPointer<AppController> hub_;
+    QPointer<QObject> hub_;
+    HubSteps steps_;
     AppSettings& settings_;
     WindowRegistry& windows_;
     Options options_;

@@ -1,8 +1,6 @@
 #include "Orvane/App/WindowRegistry.h"
 
 #include "Orvane/Basket/BasketPanelController.h"
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Preview/QuickLookSource.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
@@ -15,7 +13,8 @@
 
 namespace orvane {
 
-WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller), videoPreview_(std::make_unique<VideoHoverPreview>()),
+WindowRegistry::WindowRegistry(HubLinks hub, QObject* parent)
+    : QObject(parent), hub_(std::move(hub)), videoPreview_(std::make_unique<VideoHoverPreview>()),
       quickLook_(std::make_unique<QuickLookSource>()) {}
 
 WindowRegistry::~WindowRegistry() = default;
@@ -27,7 +26,7 @@ void WindowRegistry::showSettings(SettingsPane pane) {
         settings_->showPane(pane);
     } else {
         settings_ = std::make_unique<SettingsView>(
-            pane, controller_ ? settingsPaneMaker(*controller_) : SettingsView::PaneMaker{});
+            pane, hub_.settingsPanes);
         settings_->setWindowTitle(SettingsView::tr("Orvane Settings"));
         settings_->resize(860, 620);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -68,7 +67,7 @@ void WindowRegistry::presentTool(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, this, forget);
     // Asked for before the lock came (an image still being read), it shows only to the owner.
-    if (controller_ && controller_->isLocked()) {
+    if (hub_.isLocked && hub_.isLocked()) {
         heldForLock_.emplace_back(window);
         return;
     }

@@ -12,7 +12,6 @@
 
 namespace orvane {
 
-class AppController;
 class BasketPanelController;
 class QuickLookSource;
 class SettingsView;
@@ -25,9 +24,14 @@ class WindowRegistry : public QObject {
     Q_OBJECT
 
 public:
-    // The windows' controls act through the hub, when there is one; the settings window shows and
-    // manages its strips.
-    explicit WindowRegistry(AppController* controller = nullptr, QObject* parent = nullptr);
+    // What the windows take from the hub, when there is one: the settings window's panes, and
+    // whether the lock holds a window back until the owner is there.
+    struct HubLinks {
+        std::function<QWidget*(SettingsPane)> settingsPanes;
+        std::function<bool()> isLocked;
+    };
+    WindowRegistry() : WindowRegistry(HubLinks{}) {}
+    explicit WindowRegistry(HubLinks hub, QObject* parent = nullptr);
     ~WindowRegistry() override;
 
     // Shows the settings window at that pane and brings it to the front: made on first use, else
@@ -68,7 +72,7 @@ public:
     VideoHoverPreview& videoPreview() const { return *videoPreview_; }
 
 private:
-    AppController* controller_ = nullptr;
+    HubLinks hub_;
     std::unique_ptr<SettingsView> settings_;
     std::unique_ptr<QWidget> onboarding_;
     std::vector<QPointer<QWidget>> tools_;

@@ -2,6 +2,7 @@
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/SettingsHub.h"
 
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
@@ -66,7 +67,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
                    });
                }),
       lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(WindowRegistry::HubLinks{settingsPaneMaker(*this), [this] { return isLocked(); }})),
       floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();

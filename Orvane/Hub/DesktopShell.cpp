@@ -34,9 +34,19 @@ FirstRunOffers::Options offerOptions() {
 
 } // namespace
 
+FirstRunOffers::HubSteps firstRunOfferSteps(AppController& controller) {
+    QPointer<AppController> hub(&controller);
+    return {[hub](const std::string& message) { if (hub) hub->showAlert(message); },
+            [hub](bool on) { if (hub) hub->setInboxEnabled(on); },
+            [hub] { if (hub) hub->toggleHangCopiedImages(); },
+            [hub](std::optional<bool> history, std::optional<bool> links) {
+                if (hub) hub->applyClipboardChoices(history, links);
+            }};
+}
+
 DesktopShell::DesktopShell(AppController& hub, AppSettings& settings, AppEnvironment& environment, QObject* parent)
     : QObject(parent), hub_(hub), settings_(settings),
-      offers_(std::make_unique<FirstRunOffers>(hub, settings, hub.windows(), offerOptions())),
+      offers_(std::make_unique<FirstRunOffers>(hub, firstRunOfferSteps(hub), settings, hub.windows(), offerOptions())),
       menuHub_(std::make_shared<HubStatusMenu>(hub, settings, environment, *offers_)) {
     QPointer<FirstRunOffers> offers(offers_.get());
     hub.setLoginSwitch({[offers] { return offers && offers->isOpenAtLogin(); },

@@ -1,4 +1,6 @@
 #pragma once
+#include "Orvane/App/FirstRunOffers.h"
+
 #include <QObject>
 
 #include <memory>
@@ -14,6 +16,9 @@ class StatusItemController;
 
 // What the running hub shows of itself on the desktop besides the strip: the status item and
 // its menu, the update glue, and the first-run offers, set up as the last steps of the hub's start.
+// The steps the first-run offers take in the hub, each only while the hub lives.
+FirstRunOffers::HubSteps firstRunOfferSteps(AppController& hub);
+
 class DesktopShell final : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "Orvane/App/OnboardingView.h"
 #include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Layers/NonModalAlert.h"
 
@@ -42,7 +43,7 @@ protected:
     FirstRunOffers& offers(bool installed) {
         executable = installed ? world.folder / ".local" / "bin" / "orvane" : world.folder / "build" / "orvane";
         offers_ = std::make_unique<FirstRunOffers>(
-            *world.hub, *world.settings, world.hub->windows(),
+            *world.hub, firstRunOfferSteps(*world.hub), *world.settings, world.hub->windows(),
             FirstRunOffers::Options{LoginItem(world.folder / "autostart", executable), executable, world.folder.path(), 0,
                                     [this](const fs::path& from) { relaunched.push_back(from); }});
         return *offers_;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Relative to the source root: the hub itself and the application's start, which makes it.
-const std::vector<std::string> mayIncludeTheHub = {"Orvane/Hub/", "Orvane/App/", "Orvane/main.cpp"};
+const std::vector<std::string> mayIncludeTheHub = {"Orvane/Hub/", "Orvane/App/AppDelegate.", "Orvane/main.cpp"};
 // The benchmarks that time the hub's own operations build it whole, through this header alone.
 constexpr const char* wholeHubForBenchmarks = "Orvane/Hub/WholeHub.h";
 

@@ -6,6 +6,7 @@
 #include "Orvane/Hub/HubStatusMenu.h"
 #include "Orvane/Layers/NonModalAlert.h"
 
+#include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/HubFixture.h"
 
 #include <QMenu>
@@ -31,7 +32,7 @@ struct MenuWorld {
         hub.started();
         const fs::path executable = hub.folder / "orvane";
         offers = std::make_unique<FirstRunOffers>(
-            *hub.hub, *hub.settings, hub.hub->windows(),
+            *hub.hub, firstRunOfferSteps(*hub.hub), *hub.settings, hub.hub->windows(),
             FirstRunOffers::Options{LoginItem(hub.folder / "autostart", executable), executable, hub.folder.path(), 0, {}});
         menu = std::make_shared<HubStatusMenu>(*hub.hub, *hub.settings, environment, *offers);
         status = std::make_unique<StatusItemController>(menu);
