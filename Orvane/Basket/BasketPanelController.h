@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Basket/BasketModel.h"
+#include "OrvaneCore/Model/LanternList.h"
 #include "OrvaneCore/Support/Calendar.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
 
@@ -37,6 +38,9 @@ public:
     // The basket lanterns (most recently put out first) with their pictures, the clear pictures of
     // veiled ones, the days they stay and whether the strip is full.
     void update(const std::vector<Lantern>& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
+                const std::unordered_map<LanternID, QImage>& reveals, int retentionDays, bool stripIsFull);
+    // The same from the store's shared list, which is not copied first.
+    void update(const LanternList& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
                 const std::unordered_map<LanternID, QImage>& reveals, int retentionDays, bool stripIsFull);
     // Sizes the panel for what it holds, places it under the screen's menu bar and brings it to the
     // front with the keyboard.

@@ -83,7 +83,7 @@ bool AppController::stripIsFull() const {
 void AppController::updateBasketPanel() {
     BasketPanelController* basket = windows_->basket();
     if (!basket) return;
-    basket->update(basket_.toVector(), basketPictures(), basketReveals(),
+    basket->update(basket_, basketPictures(), basketReveals(),
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
     // A capture put out while the basket's search is open is asked about too.
     const std::string query = basket->model().query();
