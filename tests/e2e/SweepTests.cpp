@@ -126,7 +126,10 @@ public:
     // when it never was.
     void step(const std::string& entry, const std::function<bool()>& act) {
         driven_.insert(entry);
-        std::printf("walking %s\n", entry.c_str());
+        // The moment on the monotonic clock, which a profile of the application taken with
+        // perf record -k CLOCK_MONOTONIC names its samples by: a hold is found among them.
+        std::printf("walking %s at %.3f s\n", entry.c_str(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         std::fflush(stdout);
         IntentRoundTrips trips;
         const auto began = std::chrono::steady_clock::now();
