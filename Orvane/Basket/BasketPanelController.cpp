@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -70,6 +71,7 @@ void BasketPanelController::update(const std::vector<Lantern>& lanterns,
                                    const std::unordered_map<LanternID, Thumbnail>& pictures,
                                    const std::unordered_map<LanternID, QImage>& reveals, int retentionDays,
                                    bool stripIsFull) {
+    waiting_.reset();
     model_.setItems(basketItems(lanterns, pictures, reveals));
     model_.setRetentionDays(retentionDays);
     model_.setStripIsFull(stripIsFull);
@@ -78,6 +80,11 @@ void BasketPanelController::update(const std::vector<Lantern>& lanterns,
 void BasketPanelController::update(const LanternList& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
                                    const std::unordered_map<LanternID, QImage>& reveals, int retentionDays,
                                    bool stripIsFull) {
+    if (!isShown()) {
+        waiting_ = Waiting{lanterns, pictures, reveals, retentionDays, stripIsFull};
+        return;
+    }
+    waiting_.reset();
     model_.setItems(basketItems(lanterns, pictures, reveals));
     model_.setRetentionDays(retentionDays);
     model_.setStripIsFull(stripIsFull);
@@ -97,6 +104,11 @@ QRect BasketPanelController::frame(const QRect& screen, const QRect& available, 
 }
 
 void BasketPanelController::show(QScreen& screen) {
+    if (auto waiting = std::exchange(waiting_, std::nullopt)) {
+        model_.setItems(basketItems(waiting->lanterns, waiting->pictures, waiting->reveals));
+        model_.setRetentionDays(waiting->retentionDays);
+        model_.setStripIsFull(waiting->stripIsFull);
+    }
     // Every item counts, not only those the search shows: the panel keeps its size while typing.
     const auto daySizes = BasketView::daySizes(model_.items(), now_(), Calendar::current());
     panel_->setGeometry(frame(screen.geometry(), screen.availableGeometry(), ScreenUtilities::menuBarHeight(screen), daySizes));
