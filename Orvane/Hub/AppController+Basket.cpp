@@ -166,6 +166,8 @@ void AppController::letGoOfBasketPictures() {
 
 void AppController::followBasket(const LanternList& before) {
     basketArrivals_.clear();
+    // The search's candidates are made again from the basket as it is now.
+    basketCandidates_.reset();
     const std::optional<std::size_t> inFront = basket_.inFrontOf(before);
     if (!inFront) {
         // Changed otherwise (restored, emptied, wiped): renumbered whole, the oldest put out lowest.
