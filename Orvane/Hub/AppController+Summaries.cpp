@@ -101,12 +101,9 @@ void AppController::summarizeNext() {
     while (!summarizing_ && !summaryQueue_.empty()) {
         const LanternID id = summaryQueue_.front();
         summaryQueue_.pop_front();
-        std::optional<Lantern> lantern;
-        try {
-            lantern = services_.store->lantern(id);
-        } catch (const std::exception&) {
-            continue;
-        }
+        // From the hub's own lists first: the store's lock is held by a worker for the whole of a
+        // burst batch's save or a wipe's, and the main thread asking the store waited it out.
+        const std::optional<Lantern> lantern = this->lantern(id);
         if (!lantern || lantern->isPrivate() || !services_.analysis) continue;
 
         summarizing_ = true;
