@@ -113,7 +113,7 @@ void AppController::summarizeNext() {
         // database once a summary on the main thread.
         QPointer<AppController> self(this);
         pools_->start(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern,
-                                                       index = services_.analysis]() mutable {
+                                                       index = services_.analysis, store = services_.store]() mutable {
             std::optional<LanternAnalysis> analysis;
             try {
                 analysis = index->analysis(input.id);
@@ -131,12 +131,22 @@ void AppController::summarizeNext() {
                 std::sort(input.tags.begin(), input.tags.end());
                 summary = makeSummary(input);
             }
+            // The model may take long: a lantern made private or removed meanwhile keeps neither a
+            // summary nor an item. Asked here, not on the main thread, which waited out a worker's
+            // hold of the store (a wipe's saves, a burst's) at each summary.
+            std::optional<Lantern> now = lantern;
+            if (analysis) {
+                try {
+                    now = store->lantern(lantern.id);
+                } catch (const std::exception&) {
+                }
+            }
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, lantern, summary = std::move(summary), analysed = analysis.has_value()] {
+                [self, lantern, now = std::move(now), summary = std::move(summary), analysed = analysis.has_value()] {
                     if (!self) return;
                     if (analysed) {
-                        self->finishSummary(lantern, summary);
+                        self->finishSummary(lantern, now, summary);
                     } else {
                         self->summarizing_ = false;
                         self->summarizeNext();
@@ -147,15 +157,8 @@ void AppController::summarizeNext() {
     }
 }
 
-void AppController::finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary) {
-    // The model may take long: a lantern made private or removed meanwhile keeps neither a
-    // summary nor an item.
-    std::optional<Lantern> now;
-    try {
-        now = services_.store->lantern(lantern.id);
-    } catch (const std::exception&) {
-        now = lantern;
-    }
+void AppController::finishSummary(const Lantern& lantern, const std::optional<Lantern>& now,
+                                  std::optional<LanternSummary> summary) {
     std::vector<Lantern> toIndex;
     std::optional<LanternSummary> toSave;
     if (now && !now->isPrivate()) {

@@ -1676,7 +1676,8 @@ private:
     // --- Summaries and desktop-search items ---
     // The language model when titles may use it and it can be asked now; else none.
     std::shared_ptr<LanguageModel> availableModel() const;
-    void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
+    // `now` is the lantern as the store held it once the summary was made; none once it left.
+    void finishSummary(const Lantern& lantern, const std::optional<Lantern>& now, std::optional<LanternSummary> summary);
     void loadSummaries();
     // What the hub keeps in memory about lanterns that are gone.
     void dropForgotten(const std::vector<LanternID>& gone, bool notesKept = false);
