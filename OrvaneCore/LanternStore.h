@@ -304,11 +304,14 @@ private:
     // while their files move: thousands of files take seconds to trash, and the store's other
     // callers, the main thread among them, would wait them out. The files `movesFile` names go to
     // the trash (or are deleted) first, through the file port only; then, under the lock, every
-    // lantern whose file went, was gone, or stays where it is goes in one save (a failed save brings
-    // back what the trash took, and throws). A file refused keeps its lantern, named by the error
+    // lantern whose file went, was gone, or stays where it is goes, in saves of a few hundred each
+    // with the lock let go between them (a failed save brings back what the trash took of the
+    // lanterns not yet forgotten, and throws). A file refused keeps its lantern, named by the error
     // thrown once the rest are gone. Called at the outermost level, never inside another operation.
     std::int64_t letGo(const std::vector<Lantern>& chosen, const std::function<bool(const Lantern&)>& movesFile,
                        bool permanently);
+    // Under the lock: the lanterns let go of leave the undo history, and their going is published.
+    void tellGone(const std::vector<Lantern>& forgotten, const std::unordered_set<LanternID>& going);
     // Only the repository and the file port: may run on any thread.
     Reading read(LanternRepository::Part part) const;
     // The lanterns off the river as read ahead when that is still true to the table, else afresh.

@@ -37,13 +37,19 @@ void BasketModel::setLeadsToRiver(bool value) {
 }
 
 std::vector<BasketModel::Item> BasketModel::visibleItems() const {
-    const std::string text = trimmingBlanks(query_);
-    if (text.empty()) return items_;
     std::vector<Item> visible;
+    for (const Item* item : visibleItemsInPlace()) visible.push_back(*item);
+    return visible;
+}
+
+std::vector<const BasketModel::Item*> BasketModel::visibleItemsInPlace() const {
+    const std::string text = trimmingBlanks(query_);
+    std::vector<const Item*> visible;
+    visible.reserve(text.empty() ? items_.size() : 0);
     for (const auto& item : items_)
-        if (containsIgnoringCase(item.lantern.fileURL.filename().string(), text) ||
+        if (text.empty() || containsIgnoringCase(item.lantern.fileURL.filename().string(), text) ||
             (textMatches_ && textMatches_->contains(item.lantern.id)))
-            visible.push_back(item);
+            visible.push_back(&item);
     return visible;
 }
 

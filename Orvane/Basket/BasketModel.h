@@ -56,6 +56,8 @@ public:
     // The items the grid shows: those whose file name holds the trimmed query (letter case aside)
     // or whose recognised text matched it; every item for a blank query.
     std::vector<Item> visibleItems() const;
+    // The same, where they stand in items(): valid until the items change.
+    std::vector<const Item*> visibleItemsInPlace() const;
     // One item's pictures as they come from a worker, without the whole list anew; nothing for a
     // lantern that is not an item.
     void setPictures(const LanternID& id, std::optional<QImage> thumbnail, std::optional<QImage> reveal,

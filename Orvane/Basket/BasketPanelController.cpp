@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -45,10 +46,11 @@ BasketPanelController::BasketPanelController(std::function<Date()> now, QObject*
 
 BasketPanelController::~BasketPanelController() = default;
 
-void BasketPanelController::update(const std::vector<Lantern>& lanterns,
-                                   const std::unordered_map<LanternID, Thumbnail>& pictures,
-                                   const std::unordered_map<LanternID, QImage>& reveals, int retentionDays,
-                                   bool stripIsFull) {
+namespace {
+
+template <class Lanterns>
+std::vector<BasketModel::Item> basketItems(const Lanterns& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
+                                           const std::unordered_map<LanternID, QImage>& reveals) {
     std::vector<BasketModel::Item> items;
     items.reserve(lanterns.size());
     for (const auto& lantern : lanterns) {
@@ -60,7 +62,30 @@ void BasketPanelController::update(const std::vector<Lantern>& lanterns,
         if (const auto reveal = reveals.find(lantern.id); reveal != reveals.end()) item.reveal = reveal->second;
         items.push_back(std::move(item));
     }
-    model_.setItems(std::move(items));
+    return items;
+}
+
+} // namespace
+
+void BasketPanelController::update(const std::vector<Lantern>& lanterns,
+                                   const std::unordered_map<LanternID, Thumbnail>& pictures,
+                                   const std::unordered_map<LanternID, QImage>& reveals, int retentionDays,
+                                   bool stripIsFull) {
+    waiting_.reset();
+    model_.setItems(basketItems(lanterns, pictures, reveals));
+    model_.setRetentionDays(retentionDays);
+    model_.setStripIsFull(stripIsFull);
+}
+
+void BasketPanelController::update(const LanternList& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
+                                   const std::unordered_map<LanternID, QImage>& reveals, int retentionDays,
+                                   bool stripIsFull) {
+    if (!isShown()) {
+        waiting_ = Waiting{lanterns, pictures, reveals, retentionDays, stripIsFull};
+        return;
+    }
+    waiting_.reset();
+    model_.setItems(basketItems(lanterns, pictures, reveals));
     model_.setRetentionDays(retentionDays);
     model_.setStripIsFull(stripIsFull);
 }
@@ -79,10 +104,13 @@ QRect BasketPanelController::frame(const QRect& screen, const QRect& available, 
 }
 
 void BasketPanelController::show(QScreen& screen) {
-    std::vector<std::size_t> daySizes;
+    if (auto waiting = std::exchange(waiting_, std::nullopt)) {
+        model_.setItems(basketItems(waiting->lanterns, waiting->pictures, waiting->reveals));
+        model_.setRetentionDays(waiting->retentionDays);
+        model_.setStripIsFull(waiting->stripIsFull);
+    }
     // Every item counts, not only those the search shows: the panel keeps its size while typing.
-    for (const auto& day : BasketView::dayGroups(model_.items(), now_(), Calendar::current()))
-        daySizes.push_back(day.items.size());
+    const auto daySizes = BasketView::daySizes(model_.items(), now_(), Calendar::current());
     panel_->setGeometry(frame(screen.geometry(), screen.availableGeometry(), ScreenUtilities::menuBarHeight(screen), daySizes));
     panel_->makeKeyAndOrderFront();
     // Typing goes to the search at once, as the panel opens.

@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Basket/BasketModel.h"
+#include "OrvaneCore/Model/LanternList.h"
 #include "OrvaneCore/Support/Calendar.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     // veiled ones, the days they stay and whether the strip is full.
     void update(const std::vector<Lantern>& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
                 const std::unordered_map<LanternID, QImage>& reveals, int retentionDays, bool stripIsFull);
+    // The same from the store's shared list, which is not copied first. While the panel is hidden
+    // the last of these waits, uncopied, for it to show: a burst updates the basket a batch at a
+    // time, and each made the items of ten thousand cards nobody looked at.
+    void update(const LanternList& lanterns, const std::unordered_map<LanternID, Thumbnail>& pictures,
+                const std::unordered_map<LanternID, QImage>& reveals, int retentionDays, bool stripIsFull);
     // Sizes the panel for what it holds, places it under the screen's menu bar and brings it to the
     // front with the keyboard.
     void show(QScreen& screen);
@@ -52,6 +59,14 @@ public:
                        const std::vector<std::size_t>& daySizes);
 
 private:
+    struct Waiting {
+        LanternList lanterns;
+        std::unordered_map<LanternID, Thumbnail> pictures;
+        std::unordered_map<LanternID, QImage> reveals;
+        int retentionDays = 0;
+        bool stripIsFull = false;
+    };
+    std::optional<Waiting> waiting_;
     std::function<Date()> now_;
     BasketModel model_;
     std::unique_ptr<BasketPanel> panel_;

@@ -59,18 +59,110 @@ QLabel* basketSymbol(std::string_view symbol, int points, const QColor& colour, 
 
 } // namespace
 
+namespace {
+
+// The start of the day each put-out time falls in. The calendar is asked once a day met rather than
+// once an item: the items come most recently put out first, so one day's run together, and ten
+// thousand calendar questions held the main thread each time the basket was laid out.
+class PutOutDays {
+public:
+    PutOutDays(const Calendar& calendar, Date now) : reckoner_(calendar), now_(now) {}
+
+    Date of(const BasketModel::Item& item) {
+        const Date out = item.lantern.extinguishedAt.value_or(now_);
+        if (known_ && out >= start_ && out < end_) return start_;
+        const auto start = reckoner_.startOfDay(out);
+        if (!start) {
+            known_ = false;
+            return out;
+        }
+        const auto end = reckoner_.startOfDayAdding(*start, 1);
+        known_ = end && *end > *start && out >= *start && out < *end;
+        start_ = *start;
+        if (known_) end_ = *end;
+        return *start;
+    }
+
+private:
+    DayReckoner reckoner_;
+    Date now_;
+    bool known_ = false;
+    Date start_{0}, end_{0};
+};
+
+// Each day's place among the groups, newest day first, and which group each item joins.
+template <class Items>
+std::vector<std::pair<Date, std::size_t>> groupItems(const Items& items, Date now, const Calendar& calendar,
+                                                     std::vector<std::size_t>& groupOf) {
+    PutOutDays days(calendar, now);
+    std::vector<std::pair<Date, std::size_t>> groups; // the day, its count
+    groupOf.clear();
+    groupOf.reserve(items.size());
+    for (const auto& item : items) {
+        const Date day = days.of(*item);
+        auto group = std::find_if(groups.rbegin(), groups.rend(), [&](const auto& g) { return g.first == day; });
+        if (group == groups.rend()) {
+            groups.emplace_back(day, 0);
+            groupOf.push_back(groups.size() - 1);
+        } else {
+            groupOf.push_back(static_cast<std::size_t>(groups.rend() - group) - 1);
+        }
+        ++groups[groupOf.back()].second;
+    }
+    return groups;
+}
+
+struct Pointed {
+    const std::vector<BasketModel::Item>& items;
+    struct Iterator {
+        std::vector<BasketModel::Item>::const_iterator at;
+        const BasketModel::Item* operator*() const { return &*at; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at != other.at; }
+    };
+    Iterator begin() const { return {items.begin()}; }
+    Iterator end() const { return {items.end()}; }
+    std::size_t size() const { return items.size(); }
+};
+
+} // namespace
+
 std::vector<BasketView::DayGroup> BasketView::dayGroups(const std::vector<BasketModel::Item>& items, Date now,
                                                         const Calendar& calendar) {
-    DayReckoner reckoner(calendar);
+    std::vector<const BasketModel::Item*> pointed;
+    pointed.reserve(items.size());
+    for (const auto& item : items) pointed.push_back(&item);
+    return dayGroups(pointed, now, calendar);
+}
+
+std::vector<std::size_t> BasketView::daySizes(const std::vector<BasketModel::Item>& items, Date now,
+                                              const Calendar& calendar) {
+    std::vector<std::size_t> groupOf;
+    auto groups = groupItems(Pointed{items}, now, calendar, groupOf);
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::size_t> sizes;
+    sizes.reserve(groups.size());
+    for (const auto& group : groups) sizes.push_back(group.second);
+    return sizes;
+}
+
+std::vector<BasketView::DayGroup> BasketView::dayGroups(const std::vector<const BasketModel::Item*>& items, Date now,
+                                                        const Calendar& calendar) {
+    std::vector<std::size_t> groupOf;
+    const auto counted = groupItems(items, now, calendar, groupOf);
     std::vector<DayGroup> groups;
-    for (const auto& item : items) {
-        const Date out = item.lantern.extinguishedAt.value_or(now);
-        const Date day = reckoner.startOfDay(out).value_or(out);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const DayGroup& g) { return g.day == day; });
-        if (group == groups.end()) group = groups.insert(groups.end(), DayGroup{{}, day, {}});
-        group->items.push_back(item);
+    groups.reserve(counted.size());
+    for (const auto& [day, count] : counted) {
+        groups.push_back(DayGroup{{}, day, {}});
+        groups.back().items.reserve(count);
     }
+    // Each item copied once, into its group.
+    for (std::size_t i = 0; i < items.size(); ++i) groups[groupOf[i]].items.push_back(*items[i]);
     std::stable_sort(groups.begin(), groups.end(), [](const DayGroup& a, const DayGroup& b) { return a.day > b.day; });
+    DayReckoner reckoner(calendar);
     const Date today = reckoner.startOfDay(now).value_or(now);
     const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
     for (auto& group : groups) {
@@ -262,7 +354,7 @@ void BasketView::refresh(bool animated) {
         return;
     }
     stale_ = false;
-    const auto visible = model_.visibleItems();
+    const auto visible = model_.visibleItemsInPlace();
     const bool none = visible.empty();
     message_->setVisible(none);
     scroll_->setVisible(!none);

@@ -39,6 +39,11 @@ public:
     // grouped by the day they went out (now for an item without a date).
     static std::vector<DayGroup> dayGroups(const std::vector<BasketModel::Item>& items, Date now,
                                            const Calendar& calendar);
+    static std::vector<DayGroup> dayGroups(const std::vector<const BasketModel::Item*>& items, Date now,
+                                           const Calendar& calendar);
+    // How many items each of those groups holds, newest day first, with no item copied.
+    static std::vector<std::size_t> daySizes(const std::vector<BasketModel::Item>& items, Date now,
+                                             const Calendar& calendar);
     // "Put out 5 minutes ago" for a lantern put out today, else the whole days left before it goes.
     static QString caption(const Lantern& lantern, int retentionDays, Date now, const Calendar& calendar);
     static QString subtitle(std::size_t count, int retentionDays, bool leadsToRiver);

@@ -83,7 +83,7 @@ bool AppController::stripIsFull() const {
 void AppController::updateBasketPanel() {
     BasketPanelController* basket = windows_->basket();
     if (!basket) return;
-    basket->update(basket_.toVector(), basketPictures(), basketReveals(),
+    basket->update(basket_, basketPictures(), basketReveals(),
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
     // A capture put out while the basket's search is open is asked about too.
     const std::string query = basket->model().query();
@@ -166,6 +166,8 @@ void AppController::letGoOfBasketPictures() {
 
 void AppController::followBasket(const LanternList& before) {
     basketArrivals_.clear();
+    // The search's candidates are made again from the basket as it is now.
+    basketCandidates_.reset();
     const std::optional<std::size_t> inFront = basket_.inFrontOf(before);
     if (!inFront) {
         // Changed otherwise (restored, emptied, wiped): renumbered whole, the oldest put out lowest.

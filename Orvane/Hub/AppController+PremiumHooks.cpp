@@ -155,7 +155,7 @@ QList<QAction*> AppController::featureStatusItems(QObject* parent) {
 std::optional<Lantern> AppController::lantern(const LanternID& id) const {
     const auto has = [&](const Lantern& lantern) { return lantern.id == id; };
     if (const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), has); found != lanterns_.end()) return *found;
-    if (const auto found = std::find_if(basket_.begin(), basket_.end(), has); found != basket_.end()) return *found;
+    if (const Lantern* found = basketLantern(id)) return *found;
     // By the store's index: a copy of the river to look for one on it held the main thread for a
     // year of captures at every miss.
     try {

@@ -133,13 +133,25 @@ void AppController::runSearch() {
     auto [text, range, smartTitles] = searchTerms(trimmed);
     LanternFinder::Query query{std::move(text), range, smartTitles, overlay.tagFilter()};
     auto candidates = searchCandidates(lanterns_);
-    for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
     const std::uint64_t ticket = ++*newestSearch_;
     const auto askedAt = std::chrono::steady_clock::now();
     searchedAmong_.clear();
     for (const auto& candidate : candidates) searchedAmong_.insert(candidate.id);
+    // The basket's ten thousand candidates and their ids took each key tens of milliseconds to
+    // make again: they are made once a change of the basket and joined with the strip's on the worker.
+    if (!basketCandidates_) {
+        auto made = std::make_shared<BasketCandidates>();
+        made->candidates.reserve(basket_.size());
+        for (const auto& lantern : basket_) {
+            made->candidates.push_back(searchCandidate(lantern));
+            made->ids.insert(lantern.id);
+        }
+        basketCandidates_ = std::move(made);
+    }
+    searchedBasket_ = basketCandidates_;
     if (query.text.empty() && !query.tag) {
         // Nothing to ask the indexes: a date alone is read from the lanterns here.
+        candidates.insert(candidates.end(), basketCandidates_->candidates.begin(), basketCandidates_->candidates.end());
         applySearch(ticket, askedAt, trimmed, query.text,
                     lanternFinder().find(query, candidates, LanternFinder::Scope::candidates));
         return;
@@ -152,8 +164,9 @@ void AppController::runSearch() {
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket, askedAt,
                                              query = std::move(query), candidates = std::move(candidates),
-                                             trimmed = std::move(trimmed)] {
+                                             basket = basketCandidates_, trimmed = std::move(trimmed)]() mutable {
         if (newest->load() != ticket) return;
+        candidates.insert(candidates.end(), basket->candidates.begin(), basket->candidates.end());
         auto matches = finder.find(query, candidates, LanternFinder::Scope::candidates);
         QMetaObject::invokeMethod(
             self.data(),
@@ -207,7 +220,9 @@ void AppController::applySearch(std::uint64_t ticket, std::chrono::steady_clock:
 
 void AppController::searchJoinedLanterns() {
     if (!stripOverlay_->isSearching() || !searchMatches_) return;
-    const auto unasked = [&](const Lantern& lantern) { return !searchedAmong_.contains(lantern.id); };
+    const auto unasked = [&](const Lantern& lantern) {
+        return !searchedAmong_.contains(lantern.id) && !(searchedBasket_ && searchedBasket_->ids.contains(lantern.id));
+    };
     // Of the basket only what the update put there can be new to the search.
     if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basketArrivals_, unasked)) runSearch();
 }

@@ -53,6 +53,7 @@ std::shared_ptr<LanguageModel> AppController::availableModel() const {
 void AppController::installSummaries() {
     SummariesFeature::Context context;
     context.store = services_.store;
+    context.lantern = [this](const LanternID& id) { return lantern(id); };
     context.analysis = services_.analysis;
     context.index = services_.summaries;
     context.model = [this] { return availableModel(); };

@@ -1,5 +1,7 @@
 #include "Orvane/Hub/PictureQueue.h"
 
+#include "OrvaneSystem/Support/ThreadNiceness.h"
+
 #include <QPointer>
 #include <QThreadPool>
 
@@ -50,6 +52,8 @@ void PictureQueue::startNext() {
         running_.insert(next.key);
         QPointer<PictureQueue> self(this);
         pool_->start([self, key = next.key, job = std::move(next.job)] {
+            // Below the main thread, which shows what is made.
+            lowerCallingThread(interfaceSteps);
             std::function<void()> answer = job();
             QMetaObject::invokeMethod(
                 self.data(), [self, key, answer = std::move(answer)] { if (self) self->finished(key, answer); },

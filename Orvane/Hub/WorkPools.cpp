@@ -20,16 +20,16 @@ WorkPools::WorkPools() {
 WorkPools::~WorkPools() { waitForDone(); }
 
 void WorkPools::start(Kind kind, std::function<void()> job) {
-    // QThread's low priority changes nothing on Linux; a nice value does. What the editor's tools
-    // look for (faces, a second of work on a 5K capture) gives way to the window being opened.
+    // QThread's low priority changes nothing on Linux; a nice value does. Every kind gives way to
+    // the main thread; what the editor's tools look for (faces, a second of work on a 5K capture)
+    // to the window being opened as well, and housekeeping to everything.
     const int steps = kind == Kind::housekeeping || kind == Kind::embedding ? readingSteps
                       : kind == Kind::editorStudio                          ? backgroundSteps
-                                                                            : 0;
-    if (steps > 0)
-        job = [job = std::move(job), steps] {
-            lowerCallingThread(steps);
-            job();
-        };
+                                                                            : interfaceSteps;
+    job = [job = std::move(job), steps] {
+        lowerCallingThread(steps);
+        job();
+    };
     pools_[static_cast<std::size_t>(kind)]->start(std::move(job));
 }
 

@@ -84,12 +84,7 @@ void SummariesFeature::next() {
     while (!summarizing_ && !queue_.empty()) {
         const LanternID id = queue_.front();
         queue_.pop_front();
-        std::optional<Lantern> lantern;
-        try {
-            lantern = context_.store->lantern(id);
-        } catch (const std::exception&) {
-            continue;
-        }
+        const std::optional<Lantern> lantern = context_.lantern(id);
         if (!lantern || lantern->isPrivate() || !context_.analysis) continue;
 
         summarizing_ = true;
@@ -100,7 +95,7 @@ void SummariesFeature::next() {
         // database once a summary on the main thread.
         QPointer<SummariesFeature> self(this);
         context_.work(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern,
-                                                       index = context_.analysis]() mutable {
+                                                       index = context_.analysis, store = context_.store]() mutable {
             std::optional<LanternAnalysis> analysis;
             try {
                 analysis = index->analysis(input.id);
@@ -121,12 +116,22 @@ void SummariesFeature::next() {
                 std::sort(input.tags.begin(), input.tags.end());
                 summary = makeSummary(input);
             }
+            // The model may take long: a lantern made private or removed meanwhile keeps neither a
+            // summary nor an item. Asked here, not on the main thread, which waited out a worker's
+            // hold of the store (a wipe's saves, a burst's) at each summary.
+            std::optional<Lantern> now = lantern;
+            if (analysis && store) {
+                try {
+                    now = store->lantern(lantern.id);
+                } catch (const std::exception&) {
+                }
+            }
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, lantern, summary = std::move(summary), analysed = analysis.has_value()] {
+                [self, lantern, now = std::move(now), summary = std::move(summary), analysed = analysis.has_value()] {
                     if (!self) return;
                     if (analysed) {
-                        self->finish(lantern, summary);
+                        self->finish(lantern, now, summary);
                     } else {
                         self->summarizing_ = false;
                         self->next();
@@ -137,15 +142,8 @@ void SummariesFeature::next() {
     }
 }
 
-void SummariesFeature::finish(const Lantern& lantern, std::optional<LanternSummary> summary) {
-    // The model may take long: a lantern made private or removed meanwhile keeps neither a
-    // summary nor an item.
-    std::optional<Lantern> now;
-    try {
-        now = context_.store->lantern(lantern.id);
-    } catch (const std::exception&) {
-        now = lantern;
-    }
+void SummariesFeature::finish(const Lantern& lantern, const std::optional<Lantern>& now,
+                              std::optional<LanternSummary> summary) {
     std::vector<Lantern> toIndex;
     std::optional<LanternSummary> toSave;
     if (now && !now->isPrivate()) {

@@ -32,6 +32,9 @@ class SummariesFeature final : public QObject, public Feature {
   public:
     struct Context {
         std::shared_ptr<LanternStore> store;
+        // A lantern as the hub holds it (its strip, its basket), the store asked only past those:
+        // a worker holds the store's lock for the whole of a burst's save or a wipe's.
+        std::function<std::optional<Lantern>(const LanternID&)> lantern;
         // The recognised texts summaries are made from, and where they are kept; none: nothing
         // is made, or nothing kept across runs.
         std::shared_ptr<SQLiteAnalysisIndex> analysis;
@@ -64,7 +67,8 @@ class SummariesFeature final : public QObject, public Feature {
 
   private:
     void next();
-    void finish(const Lantern& lantern, std::optional<LanternSummary> summary);
+    // `now` is the lantern as the store held it once the summary was made; none once it left.
+    void finish(const Lantern& lantern, const std::optional<Lantern>& now, std::optional<LanternSummary> summary);
 
     Context context_;
     std::unordered_map<LanternID, LanternSummary> summaries_;

@@ -8,6 +8,12 @@ namespace orvane {
 // outrank it, and stay within the weakest value there is.
 int nicenessBelow(int application, int steps);
 
+// Work a person waits to see (a thumbnail, a search's answer, a burst's save) runs this many steps
+// below the main thread, which answers every key, click and frame: on a machine of two cores the
+// hub's own workers otherwise take their fair half of the main thread's core whenever it wakes.
+// Still above the work nobody watches.
+constexpr int interfaceSteps = 2;
+
 // Work a window asks for but nobody watches happen (what the editor's tools find in a picture)
 // runs this many steps below the main thread; reading screenshots further still.
 constexpr int backgroundSteps = 3;

@@ -126,7 +126,10 @@ public:
     // when it never was.
     void step(const std::string& entry, const std::function<bool()>& act) {
         driven_.insert(entry);
-        std::printf("walking %s\n", entry.c_str());
+        // The moment on the monotonic clock, which a profile of the application taken with
+        // perf record -k CLOCK_MONOTONIC names its samples by: a hold is found among them.
+        std::printf("walking %s at %.3f s\n", entry.c_str(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         std::fflush(stdout);
         IntentRoundTrips trips;
         const auto began = std::chrono::steady_clock::now();
@@ -210,6 +213,29 @@ void closeWindows(X11Display& display) {
     }
     Process({"xdotool", "key", "Escape"}).wait();
     std::this_thread::sleep_for(500ms);
+}
+
+// The middle of a card of the shown strip, on the screen: the widest rectangle of the strip's input
+// region that hangs from the wire, once its middle stays within a few points over three reads (the
+// breeze swings the cards; a middle read mid-swing is still on the card).
+std::optional<QPoint> cardMiddle(StripScreen& screen) {
+    std::optional<QPoint> middle, last;
+    int steady = 0;
+    const bool found = waitUntil([&] {
+        middle.reset();
+        const auto frame = screen.panelFrame();
+        const auto cards = screen.cardInput();
+        if (frame && !cards.empty()) {
+            const QRect widest = *std::max_element(cards.begin(), cards.end(),
+                                                   [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
+            middle = widest.center() + QPoint(frame->x, frame->y);
+        }
+        steady = middle && last && (*middle - *last).manhattanLength() <= 6 ? steady + 1 : 0;
+        last = middle;
+        if (steady < 2) std::this_thread::sleep_for(150ms);
+        return steady >= 2;
+    }, 30s);
+    return found ? middle : std::nullopt;
 }
 
 long count(const HubWorld& w, const std::string& where) {
@@ -344,9 +370,56 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
         closeWindows(screen.display());
     }
 
-    // The lantern menu: its entries are chosen by their own cases (LanternActions, Editor, Floating).
+    // The lantern menu, right-clicked on a card of the shown strip (the strip was just emptied: a
+    // capture hangs for it): opened, and Copy chosen in it. Its other entries act on the lanterns
+    // it was opened on, as their own cases choose them.
+    ASSERT_TRUE(hangShot(w, "Menu", Qt::darkYellow));
     for (const auto& entry : lanternMenuEntries())
-        walk.skip("lantern menu " + entry, "chosen in the lantern menu's own cases; this walk does not right-click cards yet");
+        if (entry != "Copy")
+            walk.skip("lantern menu " + entry, "acts on the lanterns the menu was opened on; chosen in its own cases "
+                                               "(LanternActions, Editor, Floating, Trim, Compare)");
+    const auto shownWindows = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid())}).value_or(""));
+    };
+    // The menu is the window that was not there before the click.
+    const auto openLanternMenu = [&] {
+        if (!tell({"orvane://show"}) || !waitUntil([&] { return screen.panelShown(); })) return false;
+        const auto card = cardMiddle(screen);
+        if (!card) {
+            std::printf("no card found on the strip: %zu rectangles hang from its wire\n", screen.cardInput().size());
+            return false;
+        }
+        Process({"xdotool", "mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())}).wait();
+        std::this_thread::sleep_for(300ms);
+        const auto before = shownWindows();
+        Process({"xdotool", "click", "3"}).wait();
+        const bool opened = waitUntil([&] {
+            return std::ranges::any_of(shownWindows(), [&](const std::string& window) {
+                return std::ranges::find(before, window) == before.end();
+            });
+        }, 10s);
+        if (!opened) std::printf("no menu showed after a right click at %d, %d\n", card->x(), card->y());
+        return opened;
+    };
+    walk.step("lantern menu opened", [&] {
+        const bool opened = openLanternMenu();
+        Process({"xdotool", "key", "Escape"}).wait();
+        return opened;
+    });
+    walk.step("lantern menu Copy", [&] {
+        // Something else on the clipboard first, so the copy is seen to arrive.
+        Process({"sh", "-c", "printf sweep | xclip -selection clipboard"}).wait();
+        if (!openLanternMenu()) return false;
+        std::this_thread::sleep_for(300ms);
+        Process({"xdotool", "key", "Down", "Return"}).wait();
+        return waitUntil([] {
+            return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("").find("image/png") !=
+                   std::string::npos;
+        }, 10s);
+    });
+    tell({"orvane://hide"});
+    Process({"xdotool", "mousemove", "--sync", "960", "1000"}).wait();
+    closeWindows(screen.display());
 
     // The search, typed into the strip's field a key every 150 ms.
     walk.step("the strip's search typed", [&] {

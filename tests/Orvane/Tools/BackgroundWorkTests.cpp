@@ -95,8 +95,8 @@ TEST(BackgroundWork, JobsWaitByPriorityThenInTheOrderStarted) {
 
 // The hub's pools for work that must not take the machine from the user (a catch-up of a year of
 // sentence vectors, housekeeping) run at reading's niceness, the editor's tools at the background
-// pool's; the strip's own stay at the main thread's.
-TEST(WorkPools, WorkNobodyWatchesRunsBelowTheMainThreadAndTheStripsOwnAtIt) {
+// pool's; the strip's own just below the main thread, which on two cores they shared evenly.
+TEST(WorkPools, WorkNobodyWatchesRunsBelowTheMainThreadAndTheStripsOwnJustBelowIt) {
     const int main = callingThreadsNiceness();
     WorkPools pools;
     const struct {
@@ -105,8 +105,10 @@ TEST(WorkPools, WorkNobodyWatchesRunsBelowTheMainThreadAndTheStripsOwnAtIt) {
     } cases[] = {{WorkPools::Kind::embedding, readingNiceness(main)},
                  {WorkPools::Kind::housekeeping, readingNiceness(main)},
                  {WorkPools::Kind::editorStudio, nicenessBelow(main, backgroundSteps)},
-                 {WorkPools::Kind::thumbnails, main},
-                 {WorkPools::Kind::search, main}};
+                 {WorkPools::Kind::thumbnails, nicenessBelow(main, interfaceSteps)},
+                 {WorkPools::Kind::search, nicenessBelow(main, interfaceSteps)},
+                 {WorkPools::Kind::intake, nicenessBelow(main, interfaceSteps)},
+                 {WorkPools::Kind::removals, nicenessBelow(main, interfaceSteps)}};
     for (const auto& c : cases) {
         std::atomic<int> niceness{-100};
         pools.start(c.kind, [&] { niceness = callingThreadsNiceness(); });

@@ -145,6 +145,42 @@ TEST_F(StoreTest, LettingGoOfManyLanternsAnswersOtherCallersWhileTheFilesMove) {
     }
 }
 
+// A wipe of thousands forgets them a few hundred a save, so that no one save holds the store from
+// its other callers for the whole of it; each is published gone once, and a save that fails leaves
+// held, with their files back, those not yet forgotten.
+TEST_F(StoreTest, AWipeOfThousandsForgetsThemInSavesOfAFewHundred) {
+    const auto hangMany = [&](LanternStore& into, const std::string& prefix, int count) {
+        std::vector<LanternStore::Arrival> arrivals;
+        for (int i = 0; i < count; ++i)
+            arrivals.push_back({{file(prefix + std::to_string(i) + ".png"), LanternSource::screenshotFolder, {}, {}, {}}, 5000});
+        std::vector<LanternID> hung;
+        for (const auto& l : into.ingest(arrivals)) hung.push_back(l->id);
+        return hung;
+    };
+    const auto hung = hangMany(*store, "wiped ", 1200);
+    drain();
+    const int savesBefore = repository->saves;
+    EXPECT_EQ(store->discardPrivate(std::nullopt), 1200);
+    EXPECT_GE(repository->saves - savesBefore, 5);
+    EXPECT_LE(repository->mostDeletedInASave, 250u);
+    EXPECT_TRUE(store->lanterns().empty());
+    EXPECT_TRUE(repository->rows().empty());
+    std::size_t toldGone = 0;
+    for (const auto& change : changes())
+        if (const auto* gone = std::get_if<StripChange::Extinguished>(&change.value)) toldGone += gone->ids.size();
+    EXPECT_EQ(toldGone, hung.size());
+
+    // The second save fails: the first run is gone, the rest stay with their files where they were.
+    const auto again = hangMany(*store, "kept ", 600);
+    drain();
+    repository->failSavesAfter = 1;
+    EXPECT_ANY_THROW(store->discardPrivate(std::nullopt));
+    const auto left = store->lanterns();
+    EXPECT_EQ(left.size(), 350u);
+    EXPECT_EQ(repository->rows().size(), 350u);
+    for (const auto& l : left) EXPECT_TRUE(fs::exists(l.fileURL)) << l.fileURL;
+}
+
 // Lanterns let go of from everywhere in the store's order: each one kept is still found by its id
 // as itself, none gone is, and one hung afterwards is found too; the index is kept, not made again.
 TEST_F(StoreTest, AfterManyLanternsGoEveryOneKeptIsFoundByItsIdAsItself) {

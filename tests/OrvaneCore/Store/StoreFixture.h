@@ -43,10 +43,16 @@ public:
     }
     void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
         ++saves;
+        mostDeletedInASave = std::max(mostDeletedInASave, deleting.size());
         // As SQLite answers while another process holds the write lock.
         if (busy) throw DatabaseError(DatabaseErrorKind::sqlite, "database is locked", {}, SQLITE_BUSY);
         // As SQLite answers on a full disk.
         if (full) throw DatabaseError(DatabaseErrorKind::sqlite, "database or disk is full", {}, SQLITE_FULL);
+        if (failSavesAfter == 0) {
+            failSavesAfter = -1;
+            throw std::runtime_error("disk full");
+        }
+        if (failSavesAfter > 0) --failSavesAfter;
         if (failSaves > 0) {
             --failSaves;
             throw std::runtime_error("disk full");
@@ -61,7 +67,11 @@ public:
     }
 
     int saves = 0;
+    // The most records one save deleted.
+    std::size_t mostDeletedInASave = 0;
     int failSaves = 0;
+    // The save after this many more fails, once.
+    int failSavesAfter = -1;
     bool busy = false;
     bool full = false;
     bool failLoads = false;
