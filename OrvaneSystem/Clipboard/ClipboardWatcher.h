@@ -110,6 +110,7 @@ private:
     void takeAnnounced(Copy copy);
     void shareConfiguration();
     void read(std::int64_t change);
+    void readDone(Copy copy);
     void take(const Copy& copy);
     void takeFiles(const Copy& copy);
     void takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse, const std::optional<std::string>& app);
