@@ -152,8 +152,6 @@ struct ClipboardWatcher::Copy {
 struct ClipboardWatcher::Listening {
     // Which start the listening belongs to: a stop, or a later start, ends it.
     std::atomic<int> generation = 0;
-    // Whether changes are announced and heard: the poll then has nothing to do.
-    std::atomic<bool> heard = false;
     // Whether an announced change is being read.
     std::atomic<bool> reading = false;
     std::mutex mutex;
@@ -285,15 +283,14 @@ void ClipboardWatcher::stop() {
     delete timer_;
     timer_ = nullptr;
     ++listening_->generation;
-    listening_->heard = false;
     pasteboard_->wake();
     if (front_) front_->observeActivations(nullptr);
 }
 
 // Runs on the reading thread for as long as this start lasts, reading each announced change at
 // once: the application that made it may give the clipboard to the next copy within milliseconds,
-// and what it offered goes with it. It also serves the reads the poll asks for before the first
-// announcement is heard: a copy made while the listening was being set up is announced to no one.
+// and what it offered goes with it. It also serves the reads the poll asks for: a copy made
+// before the listening was set up is announced to no one, and only the change count finds it.
 void ClipboardWatcher::listen() {
     const int generation = listening_->generation;
     {
@@ -323,7 +320,6 @@ void ClipboardWatcher::listen() {
         bool announced = false;
         while (listening->generation == generation) {
             if (!pasteboard->announcesChanges()) break;
-            listening->heard = true;
             std::optional<Copy> polled = polledRead();
             // The change the poll counted may be announced too, and is then read as announced.
             const auto change = pasteboard->awaitChange(polled ? std::chrono::milliseconds(0) : std::chrono::seconds(1));
@@ -356,7 +352,6 @@ void ClipboardWatcher::listen() {
             polled = std::move(listening->polled);
             listening->polled.reset();
         }
-        listening->heard = false;
         if (polled) readPolled(std::move(*polled), true);
     });
 }
@@ -378,7 +373,6 @@ std::optional<std::string> ClipboardWatcher::sourceApp() {
 }
 
 void ClipboardWatcher::poll() {
-    if (listening_->heard) return;
     const std::int64_t change = pasteboard_->changeCount();
     if (change == lastChangeCount_) return;
     lastChangeCount_ = change;

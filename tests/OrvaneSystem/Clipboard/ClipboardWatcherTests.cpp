@@ -475,6 +475,7 @@ public:
         return listening;
     }
     std::optional<PasteboardChange> awaitChange(std::chrono::milliseconds patience) override {
+        ++awaited;
         std::unique_lock lock(mutex);
         changed.wait_for(lock, patience, [&] { return woken; });
         woken = false;
@@ -492,6 +493,7 @@ public:
     }
 
     std::atomic<std::int64_t> count = 1;
+    std::atomic<int> awaited = 0;
     QByteArray text; // set before the read that takes it is asked for
     std::mutex mutex;
     std::condition_variable changed;
@@ -501,31 +503,40 @@ public:
 
 } // namespace
 
-// The poll's read does not wait behind the listening, which holds the reading thread for as long
-// as the watcher runs: the copy is taken once, and the watcher is reading nothing afterwards.
+// A copy made before the listening asked for announcements is found by the change count, whether
+// the listening is set up when the poll looks or only later: the poll's read does not wait behind
+// the listening, which holds the reading thread for as long as the watcher runs. The copy is
+// taken once, and the watcher is reading nothing afterwards.
 TEST_F(WatcherTest, ACopyMadeWhileTheListeningIsSetUpIsReadOnce) {
-    auto late = std::make_shared<SlowToListenPasteboard>();
-    ClipboardWatcher::Environment environment;
-    environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
-    environment.clock = clock;
-    watcher = std::make_unique<ClipboardWatcher>(late, front, watcher->configuration(), environment);
-    watcher->start();
-    late->text = "copied before anything was announced";
-    ++late->count;
-    watcher->poll();
-    late->listen();
-    std::vector<ClipboardWatcher::CopiedText> got;
-    orvane::testing::processEventsUntil([&] {
-        while (auto t = watcher->texts().tryNext()) got.push_back(*t);
-        return !got.empty() && !watcher->isReading();
-    }, 15000);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].text, "copied before anything was announced");
-    EXPECT_FALSE(watcher->isReading());
-    watcher->poll();
-    orvane::testing::processEventsUntil([&] {
-        while (auto t = watcher->texts().tryNext()) got.push_back(*t);
-        return false;
-    }, 300);
-    EXPECT_EQ(got.size(), 1u);
+    for (const bool listeningFirst : {false, true}) {
+        SCOPED_TRACE(listeningFirst ? "listening when the poll looks" : "listening only after the poll");
+        auto late = std::make_shared<SlowToListenPasteboard>();
+        ClipboardWatcher::Environment environment;
+        environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
+        environment.clock = clock;
+        watcher = std::make_unique<ClipboardWatcher>(late, front, watcher->configuration(), environment);
+        watcher->start();
+        if (listeningFirst) {
+            late->listen();
+            ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return late->awaited > 0; }, 15000));
+        }
+        late->text = "copied before anything was announced";
+        ++late->count;
+        watcher->poll();
+        late->listen();
+        std::vector<ClipboardWatcher::CopiedText> got;
+        orvane::testing::processEventsUntil([&] {
+            while (auto t = watcher->texts().tryNext()) got.push_back(*t);
+            return !got.empty() && !watcher->isReading();
+        }, 15000);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].text, "copied before anything was announced");
+        EXPECT_FALSE(watcher->isReading());
+        watcher->poll();
+        orvane::testing::processEventsUntil([&] {
+            while (auto t = watcher->texts().tryNext()) got.push_back(*t);
+            return false;
+        }, 300);
+        EXPECT_EQ(got.size(), 1u);
+    }
 }
