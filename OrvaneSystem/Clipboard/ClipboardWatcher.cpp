@@ -132,19 +132,6 @@ std::optional<QByteArray> ClipboardWatcher::pngData(const QByteArray& bytes) {
     return png;
 }
 
-struct ClipboardWatcher::Listening {
-    // Which start the listening belongs to: a stop, or a later start, ends it.
-    std::atomic<int> generation = 0;
-    // Whether changes are announced and heard: the poll then has nothing to do.
-    std::atomic<bool> heard = false;
-    // Whether an announced change is being read.
-    std::atomic<bool> reading = false;
-    std::mutex mutex;
-    // Given by the GUI thread: what to take, and whom a copy belongs to when its owner has no name.
-    Configuration configuration;
-    std::optional<std::string> lastOtherApp;
-};
-
 struct ClipboardWatcher::Copy {
     // Asked on the GUI thread when the change was seen.
     std::int64_t change = 0;
@@ -160,6 +147,21 @@ struct ClipboardWatcher::Copy {
     std::optional<PasteboardBytes> image;
     std::optional<PasteboardText> text;
     std::optional<PasteboardBytes> rtf, html;
+};
+
+struct ClipboardWatcher::Listening {
+    // Which start the listening belongs to: a stop, or a later start, ends it.
+    std::atomic<int> generation = 0;
+    // Whether an announced change is being read.
+    std::atomic<bool> reading = false;
+    std::mutex mutex;
+    // Given by the GUI thread: what to take, and whom a copy belongs to when its owner has no name.
+    Configuration configuration;
+    std::optional<std::string> lastOtherApp;
+    // The start whose listening holds the reading thread, from the start until the listening ends:
+    // a read the poll asks for meanwhile is handed to it (the thread is its alone) as `polled`.
+    int holder = -1;
+    std::optional<Copy> polled;
 };
 
 namespace {
@@ -281,42 +283,76 @@ void ClipboardWatcher::stop() {
     delete timer_;
     timer_ = nullptr;
     ++listening_->generation;
-    listening_->heard = false;
     pasteboard_->wake();
     if (front_) front_->observeActivations(nullptr);
 }
 
 // Runs on the reading thread for as long as this start lasts, reading each announced change at
 // once: the application that made it may give the clipboard to the next copy within milliseconds,
-// and what it offered goes with it.
+// and what it offered goes with it. It also serves the reads the poll asks for: a copy made
+// before the listening was set up is announced to no one, and only the change count finds it.
 void ClipboardWatcher::listen() {
     const int generation = listening_->generation;
+    {
+        std::lock_guard lock(listening_->mutex);
+        listening_->holder = generation;
+    }
     QPointer<ClipboardWatcher> self(this);
     reads_->start([self, pasteboard = pasteboard_, listening = listening_, generation, clock = environment_.clock] {
+        const auto polledRead = [&] {
+            std::lock_guard lock(listening->mutex);
+            std::optional<Copy> polled = std::move(listening->polled);
+            listening->polled.reset();
+            return polled;
+        };
+        const auto configuration = [&] {
+            std::lock_guard lock(listening->mutex);
+            return listening->configuration;
+        };
+        const auto readPolled = [&](Copy copy, bool read) {
+            if (read) readCopy(*pasteboard, copy, configuration(), clock->now());
+            onGuiThread(self.data(), [self, copy = std::move(copy)]() mutable {
+                if (self) self->readDone(std::move(copy));
+            });
+        };
+        // Once a change was announced, the clipboard holds an announced copy (or a later one, also
+        // announced): a read the poll asked for has nothing of its own left to read.
+        bool announced = false;
         while (listening->generation == generation) {
             if (!pasteboard->announcesChanges()) break;
-            listening->heard = true;
-            const auto change = pasteboard->awaitChange(std::chrono::seconds(1));
+            std::optional<Copy> polled = polledRead();
+            // The change the poll counted may be announced too, and is then read as announced.
+            const auto change = pasteboard->awaitChange(polled ? std::chrono::milliseconds(0) : std::chrono::seconds(1));
+            if (change) announced = true;
+            if (polled) readPolled(std::move(*polled), !announced);
             if (!change || listening->generation != generation) continue;
             // A later owner already holds the clipboard: its own change is read next.
             if (!pasteboard->stillHolds(*change)) continue;
             listening->reading = true;
             Copy copy;
             copy.change = change->count;
-            Configuration configuration;
+            Configuration shared;
             {
                 std::lock_guard lock(listening->mutex);
-                configuration = listening->configuration;
+                shared = listening->configuration;
                 copy.app = change->owner ? change->owner : listening->lastOtherApp;
             }
-            readCopy(*pasteboard, copy, configuration, clock->now());
+            readCopy(*pasteboard, copy, shared, clock->now());
             onGuiThread(self.data(), [self, copy = std::move(copy)]() mutable {
                 if (self) self->takeAnnounced(std::move(copy));
             });
             listening->reading = false;
         }
-        // No announcements (or none any more): the change count is looked at instead.
-        listening->heard = false;
+        // No announcements (or none any more): the change count is looked at instead, and a read
+        // the poll asked for meanwhile is made now.
+        std::optional<Copy> polled;
+        {
+            std::lock_guard lock(listening->mutex);
+            if (listening->holder == generation) listening->holder = -1;
+            polled = std::move(listening->polled);
+            listening->polled.reset();
+        }
+        if (polled) readPolled(std::move(*polled), true);
     });
 }
 
@@ -337,7 +373,6 @@ std::optional<std::string> ClipboardWatcher::sourceApp() {
 }
 
 void ClipboardWatcher::poll() {
-    if (listening_->heard) return;
     const std::int64_t change = pasteboard_->changeCount();
     if (change == lastChangeCount_) return;
     lastChangeCount_ = change;
@@ -355,19 +390,32 @@ void ClipboardWatcher::read(std::int64_t change) {
     copy.app = sourceApp();
     copy.mouse = environment_.mouseLocation();
     copy.secureInput = environment_.secureInputActive();
+    {
+        // The listening holds the reading thread until it ends: a read queued behind it would wait
+        // as long, so the listening makes it.
+        std::lock_guard lock(listening_->mutex);
+        if (listening_->holder == listening_->generation) {
+            listening_->polled = std::move(copy);
+            pasteboard_->wake();
+            return;
+        }
+    }
     QPointer<ClipboardWatcher> self(this);
     reads_->start([self, pasteboard = pasteboard_, copy = std::move(copy), config = configuration_,
                    now = environment_.clock->now()]() mutable {
         readCopy(*pasteboard, copy, config, now);
-        onGuiThread(self.data(), [self, copy = std::move(copy)] {
-            if (!self) return;
-            self->reading_ = false;
-            self->take(copy);
-            if (!self->readAgain_) return;
-            self->readAgain_ = false;
-            self->read(self->lastChangeCount_);
+        onGuiThread(self.data(), [self, copy = std::move(copy)]() mutable {
+            if (self) self->readDone(std::move(copy));
         });
     });
+}
+
+void ClipboardWatcher::readDone(Copy copy) {
+    reading_ = false;
+    take(copy);
+    if (!readAgain_) return;
+    readAgain_ = false;
+    read(lastChangeCount_);
 }
 
 void ClipboardWatcher::take(const Copy& copy) {

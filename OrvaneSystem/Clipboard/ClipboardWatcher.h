@@ -32,7 +32,9 @@ namespace orvane {
 // nor a large picture holds up any other work; what they found comes back to it. Where the
 // clipboard announces its changes, that thread reads each one as it is announced, in order, and
 // names the application that made it by its owner; elsewhere the GUI thread looks at the change
-// count every 0.5 s and has the newest copy read.
+// count every 0.5 s and has the newest copy read. The change count is looked at all the same
+// where changes are announced: a copy made before the first announcement was asked for is
+// announced to no one.
 class ClipboardWatcher final : public QObject {
 public:
     struct Configuration {
@@ -76,8 +78,9 @@ public:
     void stop();
     bool isRunning() const { return timer_ != nullptr; }
     // One look at the change count, and a read of the clipboard when it moved; the timer calls it
-    // every 0.5 s where changes are not announced (and then it does nothing). A change while a
-    // read is under way is read once that read is done.
+    // every 0.5 s. Where changes are announced, the read is left out once any change was: the
+    // clipboard then holds an announced copy. A change while a read is under way is read once
+    // that read is done.
     void poll();
     // Whether a read of the clipboard is under way or waiting.
     bool isReading() const;
@@ -110,6 +113,7 @@ private:
     void takeAnnounced(Copy copy);
     void shareConfiguration();
     void read(std::int64_t change);
+    void readDone(Copy copy);
     void take(const Copy& copy);
     void takeFiles(const Copy& copy);
     void takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse, const std::optional<std::string>& app);

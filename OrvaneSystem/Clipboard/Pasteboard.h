@@ -47,7 +47,8 @@ public:
 
     // Where the desktop announces each change (X11 with XFixes), the watcher reads every one as it
     // comes instead of looking for the newest now and then. Both on the reading thread: the next
-    // change, waiting at most `patience` (none when none came or `wake` was called); the reads
+    // change, waiting at most `patience` (none when none came or `wake` was called; with none, a
+    // change made before the call is never left for later); the reads
     // that follow read the clipboard as that change left it, and `stillHolds` says afterwards
     // whether what they read was that change's (no later owner answered for it).
     virtual bool announcesChanges() { return false; }

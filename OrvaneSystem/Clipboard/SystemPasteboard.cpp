@@ -52,9 +52,10 @@ X11ClipboardReader& SystemPasteboard::reader() { return *reader_; }
 bool SystemPasteboard::announcesChanges() { return reader().announceChanges(); }
 
 std::optional<PasteboardChange> SystemPasteboard::awaitChange(std::chrono::milliseconds patience) {
-    const auto change = reader().awaitChange(patience);
-    // A clipboard let go of holds nothing to read.
-    if (!change || change->owner == 0) return std::nullopt;
+    auto change = reader().awaitChange(patience);
+    // A clipboard let go of holds nothing to read; an owner that took it since is the change.
+    while (change && change->owner == 0) change = reader().awaitChange(std::chrono::milliseconds(0));
+    if (!change) return std::nullopt;
     announcedOwner_ = change->owner;
     PasteboardChange announced{++announced_, std::nullopt};
     if (nameApplication_)

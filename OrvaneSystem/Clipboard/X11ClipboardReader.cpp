@@ -120,6 +120,12 @@ bool X11ClipboardReader::announceChanges() {
 std::optional<X11ClipboardReader::Change> X11ClipboardReader::awaitChange(std::chrono::milliseconds patience) {
     if (!announceChanges()) return std::nullopt;
     const auto announcement = [this](const xcb_generic_event_t&) { return !announced_.empty(); };
+    // Asked for what came already: one round trip, and every change the server made before it
+    // (which other clients may have heard of) has been announced on this connection too.
+    if (announced_.empty() && patience <= std::chrono::milliseconds(0)) {
+        xcb_connection_t* connection = display_->connection();
+        freedLater(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
     if (announced_.empty())
         awaitEvent(display_->connection(), ReaderClock::now() + patience, announcement, fixesEvents_, announced_,
                    wakeDescriptor_);

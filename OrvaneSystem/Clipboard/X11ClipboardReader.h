@@ -57,7 +57,8 @@ public:
     bool announceChanges();
     // The next announced change (those that came during reads first, in order), waiting at most
     // `patience`; none when none came or `wake` was called. From then on reads ask as of that
-    // change's moment, until `readCurrent`.
+    // change's moment, until `readCurrent`. With no patience, every change the server made before
+    // the call is among those it may return.
     std::optional<Change> awaitChange(std::chrono::milliseconds patience);
     // Ends an awaitChange under way at once; safe from any thread.
     void wake();

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -451,4 +452,91 @@ TEST_F(WatcherTest, EveryAnnouncedCopyIsReadInOrderAndBelongsToTheApplicationTha
     // Nothing looks at the change count where changes are announced.
     watcher->poll();
     EXPECT_FALSE(watcher->isReading());
+}
+
+namespace {
+
+// A clipboard that announces its changes only once the listening is set up, which takes its
+// time: a copy made meanwhile is announced to no one and found by the change count alone.
+class SlowToListenPasteboard final : public Pasteboard {
+public:
+    std::int64_t changeCount() const override { return count; }
+    std::vector<std::string> types() override { return {"text/plain"}; }
+    std::optional<PasteboardBytes> data(const std::string&, std::size_t) override {
+        return PasteboardBytes{text, std::uint64_t(text.size())};
+    }
+    std::optional<PasteboardText> string(std::size_t) override {
+        return PasteboardText{text.toStdString(), std::uint64_t(text.size()), false};
+    }
+    std::vector<fs::path> fileURLs() override { return {}; }
+    bool announcesChanges() override {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return listening || woken; });
+        return listening;
+    }
+    std::optional<PasteboardChange> awaitChange(std::chrono::milliseconds patience) override {
+        ++awaited;
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, patience, [&] { return woken; });
+        woken = false;
+        return std::nullopt;
+    }
+    void wake() override {
+        std::lock_guard lock(mutex);
+        woken = true;
+        changed.notify_all();
+    }
+    void listen() {
+        std::lock_guard lock(mutex);
+        listening = true;
+        changed.notify_all();
+    }
+
+    std::atomic<std::int64_t> count = 1;
+    std::atomic<int> awaited = 0;
+    QByteArray text; // set before the read that takes it is asked for
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool listening = false;
+    bool woken = false;
+};
+
+} // namespace
+
+// A copy made before the listening asked for announcements is found by the change count, whether
+// the listening is set up when the poll looks or only later: the poll's read does not wait behind
+// the listening, which holds the reading thread for as long as the watcher runs. The copy is
+// taken once, and the watcher is reading nothing afterwards.
+TEST_F(WatcherTest, ACopyMadeWhileTheListeningIsSetUpIsReadOnce) {
+    for (const bool listeningFirst : {false, true}) {
+        SCOPED_TRACE(listeningFirst ? "listening when the poll looks" : "listening only after the poll");
+        auto late = std::make_shared<SlowToListenPasteboard>();
+        ClipboardWatcher::Environment environment;
+        environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
+        environment.clock = clock;
+        watcher = std::make_unique<ClipboardWatcher>(late, front, watcher->configuration(), environment);
+        watcher->start();
+        if (listeningFirst) {
+            late->listen();
+            ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return late->awaited > 0; }, 15000));
+        }
+        late->text = "copied before anything was announced";
+        ++late->count;
+        watcher->poll();
+        late->listen();
+        std::vector<ClipboardWatcher::CopiedText> got;
+        orvane::testing::processEventsUntil([&] {
+            while (auto t = watcher->texts().tryNext()) got.push_back(*t);
+            return !got.empty() && !watcher->isReading();
+        }, 15000);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].text, "copied before anything was announced");
+        EXPECT_FALSE(watcher->isReading());
+        watcher->poll();
+        orvane::testing::processEventsUntil([&] {
+            while (auto t = watcher->texts().tryNext()) got.push_back(*t);
+            return false;
+        }, 300);
+        EXPECT_EQ(got.size(), 1u);
+    }
 }

@@ -68,9 +68,12 @@ protected:
             << "the clipboard never changed";
     }
 
-    // Waits for the read the last poll started, then for what it yields.
+    // Waits for the read the last poll started, then for what it yields. Where changes are
+    // announced the poll starts none, and an announced change may not be under way yet: a case
+    // waits for what that change is to yield.
     template <class T> std::vector<T> drain(AsyncStream<T>& stream, std::size_t expected) {
-        orvane::testing::processEventsUntil([&] { return !watcher->isReading(); }, 15000);
+        EXPECT_TRUE(orvane::testing::processEventsUntil([&] { return !watcher->isReading(); }, 15000))
+            << "a read never ended";
         std::vector<T> out;
         orvane::testing::processEventsUntil([&] {
             while (auto value = stream.tryNext()) out.push_back(*value);
@@ -113,6 +116,7 @@ TEST_F(XclipClipboard, OwnCopiesAndPasswordManagerCopiesYieldNothing) {
 
     xclip(SystemPasteboard::kdePasswordHintType, "secret");
     watcher->poll();
+    EXPECT_TRUE(orvane::testing::processEventsUntil([&] { return ignored > 0; }, 15000));
     EXPECT_TRUE(drain(watcher->texts(), 0).empty());
     EXPECT_EQ(ignored, 1);
 }
