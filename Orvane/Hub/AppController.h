@@ -1521,8 +1521,14 @@ private:
     std::uint64_t answeredSearch_ = 0;
     // The newest run whose answer was shown, the newest one's or one it overtook before it answered.
     std::uint64_t shownSearch_ = 0;
-    // The lanterns the newest run asked the indexes about.
+    // The lanterns the newest run asked the indexes about: those of the strip, and the basket's as
+    // made once a change of the basket rather than once a key.
+    struct BasketCandidates {
+        std::vector<LanternFinder::Candidate> candidates;
+        std::unordered_set<LanternID> ids;
+    };
     std::unordered_set<LanternID> searchedAmong_;
+    std::shared_ptr<const BasketCandidates> basketCandidates_, searchedBasket_;
     bool switchAfterSearch_ = false;
     bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
