@@ -194,8 +194,10 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     // session's bus starts, and a program that takes pictures gets the screenshot's own PNG.
     EXPECT_TRUE(waitUntil([&] { return readFile(received).find("portal " + warmUp.front() + "\n") != std::string::npos; }))
         << readFile(received);
-    EXPECT_NE(readFile(received).find("picture " + std::to_string(fs::file_size(warmUp.front())) + "\n"), std::string::npos)
-        << readFile(received);
+    // Written after the portal's answer, once the receiver has asked the drag for the picture too.
+    EXPECT_TRUE(waitUntil([&] {
+        return readFile(received).find("picture " + std::to_string(fs::file_size(warmUp.front())) + "\n") != std::string::npos;
+    })) << readFile(received);
 
     // The drag ended on the receiver, away from the strip, which went up: it is asked for again.
     // Files dragged from the source onto the card hang on the strip as shelf captures, pinned.
