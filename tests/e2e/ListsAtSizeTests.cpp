@@ -69,8 +69,12 @@ TEST(Basket, TwoThousandScreenshotsShowAtOnceTheirPicturesFollowNearestFirstAndT
     }
     const auto panel = windowsTitled("Orvane basket");
     ASSERT_FALSE(panel.empty());
-    const std::string opened = textOf(grab(panel.front(), fs::path(ORVANE_E2E_GRABS) / "basket-2000.png"), "basket-2000-text");
-    EXPECT_NE(opened.find("2000"), std::string::npos) << opened;
+    const QImage window = grab(panel.front(), fs::path(ORVANE_E2E_GRABS) / "basket-2000.png");
+    // The count stands in the header's small grey type, grouped as the language writes it: read enlarged.
+    const QImage header = window.copy(0, 0, window.width(), window.height() / 5);
+    const std::string opened =
+        textOf(header.scaled(header.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "basket-2000-text");
+    EXPECT_NE(opened.find("2,000 images"), std::string::npos) << opened;
 
     // Every key of a word is searched for as it is typed.
     {
