@@ -685,6 +685,10 @@ public:
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
+    // The same for a list of any length: a slice a turn of the main thread, so a year of captures
+    // never holds it; `done` runs once the last slice is indexed.
+    void indexForSpotlightInSlices(std::shared_ptr<const std::vector<Lantern>> lanterns, std::function<void()> done = {},
+                                   std::size_t from = 0);
     // The lantern's item as indexForSpotlight makes it; reads its analysis from the database, so
     // indexForSpotlight reads them on its worker instead.
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,

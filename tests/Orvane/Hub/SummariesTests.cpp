@@ -381,6 +381,27 @@ TEST(Summaries, ADamagedSearchIndexIsSetAsideAtStartAndMadeAgainFromTheAnalyses)
     EXPECT_TRUE(fs::exists(fs::path(h.spotlight->fileURL()) += ".damaged"));
 }
 
+TEST(Summaries, ADamagedSearchIndexOfMoreLanternsThanASliceIsMadeAgainWhole) {
+    // Made again a thousand lanterns a turn of the main thread: every slice, the last one short.
+    SummaryHub h;
+    std::set<std::string> hung;
+    for (int i = 0; i < 2101; ++i) hung.insert(h.hang("capture-" + std::to_string(i) + ".png", invoiceLines).id.description());
+    fs::create_directories(h.spotlight->fileURL().parent_path());
+    std::ofstream(h.spotlight->fileURL()) << "{";
+
+    h.start();
+    ASSERT_TRUE(serveUntil([&] {
+        try {
+            return h.spotlight->items().size() == hung.size();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
+    std::set<std::string> ids;
+    for (const auto& item : h.spotlight->items()) ids.insert(item.uniqueIdentifier);
+    EXPECT_EQ(ids, hung);
+}
+
 TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) {
     SummaryHub h;
     const Lantern kept = h.hang("kept.png", invoiceLines);
