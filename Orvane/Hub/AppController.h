@@ -810,8 +810,9 @@ public:
     // --- The river (AppController+River.cpp) ---
     // The river feature in its slot: its list, its window and what the user does there.
     RiverFeature* river() const;
-    // How many lanterns are on the river, counted where the store holds them: none copied.
-    std::int64_t riverCount() const;
+    // How many lanterns are on the river, counted where the store holds them: none copied. The count
+    // waits for the store's lock and, early on, for the river to be read: call it on a worker.
+    std::function<std::int64_t()> riverCounter() const;
     // The feature's own, for the many who open the river or change what it shows.
     void showRiver(const std::optional<LanternID>& lantern);
     void refreshRiver();

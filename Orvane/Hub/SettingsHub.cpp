@@ -111,7 +111,7 @@ public:
         return hub_.isFolderMissing(folder);
     }
     const OrvaneDirectories& directories() const override { return hub_.directories(); }
-    std::int64_t riverCount() const override { return hub_.riverCount(); }
+    std::function<std::int64_t()> riverCounter() const override { return hub_.riverCounter(); }
     void refreshRiver() override { hub_.refreshRiver(); }
     void showRiver(const std::optional<LanternID>& lantern) override { hub_.showRiver(lantern); }
     int watchedRegionCount() const override { return hub_.watchedRegionCount(); }
