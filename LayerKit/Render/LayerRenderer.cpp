@@ -1063,13 +1063,21 @@ bool LayerRenderer::settled(const Layer& layer, double time) {
     // A store update changes every card of a full strip at once (each one's light steps down), and
     // the cards settle in the same frame: painting all their pictures then held that one frame for
     // as long as a dozen. Pictures of settling layers are made a few a frame; the rest are drawn
-    // part by part meanwhile, as they were in the frames before, which looks the same.
+    // part by part meanwhile, as they were in the frames before, which looks the same (a few
+    // levels of rounding apart).
     const auto footprint = footprints().find(&layer);
     const qint64 pixels = footprint == footprints().end() || !footprint->second
                               ? 0
                               : qint64(footprint->second->area.width()) * footprint->second->area.height();
     const qint64 budget = qint64(settlingPointsPerFrame * scale_ * scale_);
-    if (settlingPixels_ > 0 && settlingPixels_ + pixels > budget) return false;
+    if (settlingPixels_ > 0 && settlingPixels_ + pixels > budget) {
+        // A frame is owed where it was drawn, so that its picture is made even when nothing moves
+        // any more, and a strip at rest holds the same pictures as one that made them at once.
+        if (footprint != footprints().end() && footprint->second)
+            counts_.stale |= frameRepaint_ ? footprint->second->area & frameRepaint_->boundingRect()
+                                           : footprint->second->area;
+        return false;
+    }
     settlingPixels_ += pixels;
     return true;
 }
