@@ -11,7 +11,7 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
-#include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
@@ -158,7 +158,7 @@ void AppController::lock(LockTrigger trigger) {
     if (WatchFeature* watch = watchFeature())
         for (const auto& session : watch->sessions()) windows_->addCaptureWindow(&session->panel(), WindowRegistry::AfterUnlock::comesBack);
     windows_->hideForLock();
-    if (quickPaste_) quickPaste_->close(false);
+    quickPaste_->close();
     if (preview_ && preview_->isVisible()) preview_->close();
     if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();

@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -66,7 +67,7 @@ void AppController::configureStripOverlay() {
         if (self->stripOverlay_->isSearching()) self->services_.surface->setAllowsKey(true);
     };
     overlay.onPauseClipboard = [self] {
-        if (self) self->toggleClipboardPause();
+        if (self) self->clipboard_->togglePause();
     };
     overlay.onBeginSearch = [self] {
         if (self) self->beginSearch(std::nullopt);
@@ -78,7 +79,7 @@ void AppController::configureStripOverlay() {
     };
     const auto& shortcut = settings_.clipboardShortcut();
     overlay.setClipboardShortcut(shortcut ? nativeText(*shortcut).toStdString() : std::string());
-    overlay.setOffersTextTab(offersClipboardMode());
+    overlay.setOffersTextTab(clipboard_->offersTextTab());
 }
 
 void AppController::beginSearch(std::optional<StripMode> mode) {
@@ -355,7 +356,7 @@ void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
         pools_->start(WorkPools::Kind::search, [folded = foldedClips_, unfolded = std::move(unfolded)] { folded->fold(unfolded); });
     // A note follows its text: rendered again when it changed, closed when it left the history.
     if (floatingNotes_) floatingNotes_->sync(clips_);
-    applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
+    clipboard_->setHasPinnedTexts(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
     if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
 }
 

@@ -12,6 +12,9 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Clipboard/AutomaticCopies.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/Veil/VeilWatch.h"
@@ -88,6 +91,9 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installVeilWatch();
     installShield();
     installPasteQueue();
+    installQuickPaste();
+    installClipboard();
+    installAutomaticCopies();
     installWatch();
     installRules();
     installAsk();
@@ -104,12 +110,10 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
 AppController::~AppController() {
     // Cancelling waits for a notice in flight, so no stream calls back into a half-destroyed hub.
     if (updates_) updates_->cancel();
-    if (clipboardImages_) clipboardImages_->cancel();
-    if (clipboardTexts_) clipboardTexts_->cancel();
+    clipboard_->stop();
     if (clipSnapshots_) clipSnapshots_->cancel();
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
-    if (clipboard_) clipboard_->stop();
     // A question to the owner check still out answers nothing more.
     ownerAvailability_.reset();
     // The store may outlive the hub; its files are let go of at once from now on.
@@ -156,7 +160,7 @@ void AppController::start() {
         loadRiver();
         // The history's storage follows only a good load: a store that failed is no place to start writing.
         QPointer<AppController> self(this);
-        QMetaObject::invokeMethod(this, [self] { if (self) self->prepareClipHistory(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [self] { if (self) self->clipboard_->prepareHistory(); }, Qt::QueuedConnection);
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
         // A store that failed holds no river to wait for.
@@ -173,7 +177,7 @@ void AppController::start() {
     // What an earlier run could not hang is tried again once the start is through.
     refused_.load();
     scheduleRetry(true);
-    updateClipboardWatcher();
+    clipboard_->updateWatcher();
     startFeatures();
     connect(&settings_, &AppSettings::riverDaysChanged, this, &AppController::trimRiver);
     rescheduleBurn();
@@ -265,7 +269,7 @@ void AppController::followClips() {
                 if (!last) return;
                 // Whichever way the history's first text came (a copy, a file opened with Orvane, a
                 // paste queue), a sealed history waiting for it needs its key now.
-                if (!last->empty()) self->openSealedClipHistoryForItsFirstText();
+                if (!last->empty()) self->clipboard_->textsArrived();
                 self->applyClipSnapshot(std::move(*last));
             },
             Qt::QueuedConnection);

@@ -1,7 +1,6 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
-#include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/FoldedClipTexts.h"
@@ -101,15 +100,15 @@ class WatchFeature;
 class ScrollingCaptureSession;
 class RulesFeature;
 class ShieldFeature;
-struct PastePayload;
-struct PasteQueueItem;
 class FloatingLanternPanel;
 struct TranslatedImage;
 class FloatingLanterns;
 class VoiceNotesFeature;
 class TranslateFeature;
 class PremiumState;
-class QuickPasteController;
+class QuickPasteFeature;
+class ClipboardFeature;
+class AutomaticCopies;
 class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
@@ -118,7 +117,6 @@ class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
 struct RiverPicture;
-struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
@@ -162,9 +160,6 @@ public:
         int skippedSecrets = 0;
         bool offersTextTab = false;
     };
-
-    // How long the pause button stops recording copies.
-    static constexpr double clipboardPauseSeconds = 900;
 
     AppController(AppSettings& settings, HubServices services, QObject* parent = nullptr);
     ~AppController() override;
@@ -239,7 +234,6 @@ public:
     // private after its copy was made takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
-    void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
     void copyLantern(const Lantern& lantern, std::function<void()> copied = {}) const {
@@ -565,17 +559,7 @@ public:
     void hideFloatingForLock();
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
-    // The picker of the newest captures at the pointer; made on first use.
-    QuickPasteController& quickPaste();
-    // Opens the picker at the pointer, or closes it when it is open; asks for the owner first
-    // while the application is locked.
-    void showQuickPaste();
-    QuickPasteItem quickPasteItem(const Lantern& lantern) const;
-    // The picker's choice: a sealed capture asks for the owner before it is copied.
-    void quickPasteChosen(const LanternID& id);
-    // Copies the lantern (through the secret shield where it applies) and sends the paste; the
-    // label says which once the paste went out, or did not.
-    void pasteChosenLantern(const Lantern& lantern);
+    QuickPasteFeature& quickPaste() { return *quickPaste_; }
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
@@ -648,23 +632,9 @@ public:
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
 
-    // Copied content.
-    void updateClipboardWatcher();
-    void toggleHangCopiedImages();
-    void toggleClipboardPause();
-    bool offersClipboardMode() const;
-    void applyClipboardChoices(std::optional<bool> history, std::optional<bool> links);
-    ClipboardWatching* clipboard() const { return clipboard_.get(); }
-    bool clipboardPaused() const;
-    int skippedSecrets() const { return skippedSecrets_; }
-    // The copied-text history changed: only whether it holds a pinned text matters here.
-    void applyClipSnapshot(bool hasPinned);
-    // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
-    void prepareClipHistory();
-    // The history was to be kept sealed, but no key could be had this run (a keyring nobody made
-    // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
-    bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
-    void applyClipboardStorage();
+    // Copied content: the clipboard's watcher, its pause and the copied-text history's storage
+    // (AppController+Clipboard.cpp wires it).
+    ClipboardFeature& clipboardFeature() const { return *clipboard_; }
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
     // What the roadmap pane can show. Asking the state asks the keyring the first time; it changes
@@ -971,15 +941,6 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
-    // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
-    // still make it private, the copy once that is known (never before, however long it takes),
-    // and the copy taken back from captures marked private after it was made.
-    bool awaitsPrivateCheck(const Lantern& lantern) const;
-    void endCopyWait(const LanternID& id);
-    void copyOutwaited(const LanternID& id);
-    void writeNewScreenshotCopy(const Lantern& lantern);
-    void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
-
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
     // The asking feature's state; none while another object holds the slot.
     AskFeature* askFeature() const;
@@ -1060,11 +1021,6 @@ public:
 
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
-    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
-    void pasteInSequence(const std::vector<Lantern>& chosen);
-    // An item's clipboard flavours, pill picture and line; the file work runs off the main thread
-    // and `done` runs on it. None for a lantern that is gone, sealed or without its file.
-    void pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done);
 
     // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
     // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
@@ -1297,7 +1253,6 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
-    void clipHistoryInMemoryChanged();
     // What roadmapAccess() answers changed.
     void roadmapChanged();
     // A watched folder went missing or came back (isFolderMissing).
@@ -1386,19 +1341,11 @@ private:
     void dropCopiedImage(const CaptureEvent& event);
     bool isFromPrivateApp(const CaptureEvent& event) const;
 
-    void drainClipboardImages();
-    void drainClipboardTexts();
-    // Copied texts the history could not write are tried again on a timer of their own, with the
-    // captures' waits, and at once after the next text it could write.
-    void scheduleCopyRetry(bool soon);
-    void retryUnsavedCopies();
+    void installClipboard();
     // While the disk is full the person hears once that captures and copies wait for space, and
     // once more when everything that waited is kept.
     void noteWaitingForSpace();
     void noteKeptAfterSpace();
-    void scheduleClipboardPauseEnd();
-    void setOverlayPaused(bool paused);
-    void refreshOffersTextTab();
 
     void hangFinderTexts(const std::vector<std::filesystem::path>& files);
     void addFinderTexts(const std::vector<FinderText>& texts);
@@ -1435,16 +1382,6 @@ private:
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
-    bool clipHistoryInMemory_ = false;
-    // The sealed history holds no text yet, and its key is asked for only with its first one.
-    bool sealedClipHistoryAwaitsText_ = false;
-    void openSealedClipHistory();
-    void openSealedClipHistoryForItsFirstText();
-    // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
-    // one after the other: each change of storage compares with what the ones before it left.
-    std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
-        std::make_shared<std::atomic<ClipboardStorage>>(ClipboardStorage::memory);
-    void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
     std::optional<std::string> roadmapKey_;
@@ -1489,7 +1426,7 @@ private:
     AppSettings& settings_;
     LoginSwitch loginSwitch_;
     HubServices services_;
-    QuickPasteController* quickPaste_ = nullptr;
+    std::unique_ptr<QuickPasteFeature> quickPaste_;
     RuleHooks rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
@@ -1534,9 +1471,6 @@ private:
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
-    int skippedSecrets_ = 0;
-    // Whether the copied-text history holds a pinned text (from its snapshots).
-    bool hasPinnedClips_ = false;
     StripMetrics metrics_;
 
     std::deque<StripUpdate> pendingUpdates_;
@@ -1562,12 +1496,9 @@ private:
     std::optional<Date> lookBackFrom_;
     bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
-    QTimer* copyRetryTimer_ = nullptr;
     // Once captures stop coming for a moment, what the allocator keeps of freed memory goes back.
     QTimer* giveBackTimer_ = nullptr;
     void giveBackFreedMemoryOnceSettled();
-    int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
-    bool savingCopies_ = false;
     bool toldDiskFull_ = false;
     bool retrying_ = false;
     // A write met another process's hold on the database, and no try since went through: new
@@ -1580,16 +1511,15 @@ private:
     int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
-    AutomaticCopies automaticCopies_;
+    // The automatic copies of new screenshots (AppController+NewLantern.cpp wires them).
+    std::unique_ptr<AutomaticCopies> automaticCopies_;
+    void installAutomaticCopies();
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;
 
-    std::unique_ptr<ClipboardWatching> clipboard_;
-    std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
-    std::optional<AsyncStream<CopiedText>> clipboardTexts_;
+    std::unique_ptr<ClipboardFeature> clipboard_;
     std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
-    QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
     QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
@@ -1654,6 +1584,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installQuickPaste();
     void installWatch();
     void installRiver();
     void installRules();
