@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanternView.h"
@@ -120,11 +121,7 @@ std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
 
 void AppController::refreshPrivacy() {
     reloadLanterns();
-    const VeilLevel clips = privacy_->screen.clipVeilLevel();
-    if (clips != clipVeil_) {
-        clipVeil_ = clips;
-        services_.surface->setClipVeil(clips);
-    }
+    copiedTexts_->setVeil(privacy_->screen.clipVeilLevel());
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.

@@ -14,6 +14,8 @@
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Clipboard/ClipboardFeature.h"
+#include "Orvane/Clipboard/CopiedTextActions.h"
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
@@ -94,6 +96,8 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installQuickPaste();
     installClipboard();
     installAutomaticCopies();
+    installCopiedTextActions();
+    installCopiedTextHistory();
     installWatch();
     installRules();
     installAsk();
@@ -111,7 +115,7 @@ AppController::~AppController() {
     // Cancelling waits for a notice in flight, so no stream calls back into a half-destroyed hub.
     if (updates_) updates_->cancel();
     clipboard_->stop();
-    if (clipSnapshots_) clipSnapshots_->cancel();
+    clipHistory_->stop();
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     // A question to the owner check still out answers nothing more.
@@ -149,7 +153,7 @@ void AppController::start() {
     // Subscribed before the load: the stream opens with the store's present state, so nothing the
     // load publishes is missed.
     followStore();
-    followClips();
+    clipHistory_->follow();
     // The start's sweep of the basket and purge of the river can let go of thousands of files.
     services_.store->setFileWork([pools = pools_.get()](std::function<void()> work) {
         pools->start(WorkPools::Kind::housekeeping, std::move(work));
@@ -252,27 +256,6 @@ void AppController::followStore() {
     QPointer<AppController> self(this);
     updates_->setOnAvailable([self] {
         QMetaObject::invokeMethod(self, [self] { if (self) self->drainUpdates(); }, Qt::QueuedConnection);
-    });
-}
-
-void AppController::followClips() {
-    if (!services_.clips) return;
-    clipSnapshots_ = services_.clips->updates();
-    QPointer<AppController> self(this);
-    clipSnapshots_->setOnAvailable([self] {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (!self || !self->clipSnapshots_) return;
-                std::optional<std::vector<ClipText>> last;
-                while (auto snapshot = self->clipSnapshots_->tryNext()) last = std::move(snapshot);
-                if (!last) return;
-                // Whichever way the history's first text came (a copy, a file opened with Orvane, a
-                // paste queue), a sealed history waiting for it needs its key now.
-                if (!last->empty()) self->clipboard_->textsArrived();
-                self->applyClipSnapshot(std::move(*last));
-            },
-            Qt::QueuedConnection);
     });
 }
 

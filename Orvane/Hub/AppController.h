@@ -3,7 +3,6 @@
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Hub/LanternDragData.h"
-#include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/IntakeLookBack.h"
@@ -109,6 +108,8 @@ class PremiumState;
 class QuickPasteFeature;
 class ClipboardFeature;
 class AutomaticCopies;
+class CopiedTextActions;
+class CopiedTextHistory;
 class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
@@ -141,7 +142,10 @@ class AppSettings;
 // PremiumState slot where the hooks below should reach it), and hands it the store's updates
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
-// here.
+// here. A feature's worker answers check the feature's own lifetime (a QPointer or a token it
+// owns), never the hub's; its texts are its own tr() context, so moving texts out of the hub moves
+// their messages to that context in every language file (ClipboardFeature, CopiedTextActions,
+// QuickPasteFeature, PastePayloadMaker show it).
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -513,9 +517,8 @@ public:
     bool isLocked() const;
     // The lock is on and someone can open it.
     bool isLockEnabled() const;
-    // The level of one capture now, and the one level of every copied-text card.
+    // The level of one capture now (the copied-text cards' one level is copiedTexts().veil()).
     VeilLevel veilLevel(const Lantern& lantern) const;
-    VeilLevel clipVeil() const { return clipVeil_; }
     // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
     // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
     std::optional<QImage> displayPicture(const Lantern& lantern) const;
@@ -920,9 +923,8 @@ public:
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;
     void reloadClipCards();
-    // The copied-text history's latest snapshot, newest first.
-    void applyClipSnapshot(std::vector<ClipText> clips);
-    const std::vector<ClipText>& clips() const { return clips_; }
+    // The copied-text history's latest snapshot, newest first, and its search.
+    CopiedTextHistory& clipHistory() const { return *clipHistory_; }
 
     // --- Floating notes and the note editor (AppController+Notes.cpp) ---
     FloatingNotes& floatingNotes();
@@ -1063,22 +1065,10 @@ public:
     // puts the strip away.
     void clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) override;
 
-    // --- Copied-text actions (AppController+ClipTexts.cpp) ---
-    // A clicked text outside the view's selection alone; else the selected texts, newest first.
-    std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
-    // Plain text joined by a blank line (one styled text as RTF too), with the marker; sealed texts
-    // only after the owner's check.
-    void copyClipTexts(const std::vector<ClipText>& texts);
-    // Only web pages and e-mail drafts open, through the desktop's handler; sealed texts only after
-    // the owner's check.
+    // --- Copied-text actions (AppController+ClipTexts.cpp wires them; sealed texts leave only
+    // after the owner's check) ---
+    CopiedTextActions& copiedTexts() const { return *copiedTexts_; }
     void openClipLinks(const std::vector<ClipText>& texts) override;
-    // Runs the action at once, or after the owner's check while the copied texts are sealed.
-    void withClipOwner(std::function<void()> action);
-    void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
-    void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
-    // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
-    bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
-    // The right click's menu of a copied text, built anew for each opening.
     std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked) override;
 
     // --- The lantern menu (AppController+LanternMenu.cpp) ---
@@ -1269,7 +1259,6 @@ private:
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now; none here without one.
     std::shared_ptr<InboxController> inboxController() const;
     void followStore();
-    void followClips();
     // Takes the store's published updates into the queue; drainUpdates also applies them.
     void collectUpdates();
     void drainUpdates();
@@ -1381,7 +1370,6 @@ private:
     std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
-    VeilLevel clipVeil_ = VeilLevel::clear;
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
     std::optional<std::string> roadmapKey_;
@@ -1514,12 +1502,17 @@ private:
     // The automatic copies of new screenshots (AppController+NewLantern.cpp wires them).
     std::unique_ptr<AutomaticCopies> automaticCopies_;
     void installAutomaticCopies();
+    std::unique_ptr<CopiedTextActions> copiedTexts_;
+    void installCopiedTextActions();
+    std::unique_ptr<CopiedTextHistory> clipHistory_;
+    void installCopiedTextHistory();
+    // The history took a snapshot: what shows it and what hangs on it follow.
+    void clipHistoryChanged();
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;
 
     std::unique_ptr<ClipboardFeature> clipboard_;
-    std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
     QTimer* locationTimer_ = nullptr;
     QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
@@ -1528,9 +1521,6 @@ private:
 
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
-    std::vector<ClipText> clips_;
-    // The copied texts folded for the search, on a worker as they arrive.
-    std::shared_ptr<FoldedClipTexts> foldedClips_ = std::make_shared<FoldedClipTexts>();
     std::optional<std::string> askedQuery_;
     // Raised to cancel the strip's answer on its way; a new question gets a new flag.
     std::shared_ptr<std::atomic<bool>> askCancelled_;
