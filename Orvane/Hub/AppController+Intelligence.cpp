@@ -1,4 +1,6 @@
 #include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Summaries/SummariesFeature.h"
@@ -121,7 +123,7 @@ void AppController::analysisWritten(const LanternID& id) {
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(id);
     // The private check is done: an automatic copy that waited for it goes now, or not at all.
-    endCopyWait(id);
+    automaticCopies_->readingEnded(id);
     summarizer_->queue({id});
     queueEmbedding(id);
     rules_.runAfterAnalysis(id);

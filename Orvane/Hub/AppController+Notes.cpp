@@ -2,6 +2,7 @@
 // to the owner, so both wait for the owner's check as the other gestures on the cards do.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Notes/FloatingNotePanel.h"
@@ -33,7 +34,7 @@ void AppController::toggleFloatingNote(const ClipText& text) {
         return;
     }
     QPointer<AppController> self(this);
-    withClipOwner([self, text] {
+    copiedTexts_->withOwner([self, text] {
         if (!self) return;
         FloatingNotes& open = self->floatingNotes();
         open.show(text, self->services_.surface->clipScreenRect(text.id), ScreenUtilities::underMouse());
@@ -46,7 +47,7 @@ NoteEditorWindow* AppController::noteEditor() const { return static_cast<NoteEdi
 
 void AppController::editClipText(const ClipText& text) {
     QPointer<AppController> self(this);
-    withClipOwner([self, text] {
+    copiedTexts_->withOwner([self, text] {
         if (self) self->openNoteEditor(text);
     });
 }

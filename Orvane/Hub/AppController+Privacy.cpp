@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanternView.h"
@@ -11,7 +12,7 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
-#include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
@@ -120,11 +121,7 @@ std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
 
 void AppController::refreshPrivacy() {
     reloadLanterns();
-    const VeilLevel clips = privacy_->screen.clipVeilLevel();
-    if (clips != clipVeil_) {
-        clipVeil_ = clips;
-        services_.surface->setClipVeil(clips);
-    }
+    copiedTexts_->setVeil(privacy_->screen.clipVeilLevel());
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.
@@ -158,7 +155,7 @@ void AppController::lock(LockTrigger trigger) {
     if (WatchFeature* watch = watchFeature())
         for (const auto& session : watch->sessions()) windows_->addCaptureWindow(&session->panel(), WindowRegistry::AfterUnlock::comesBack);
     windows_->hideForLock();
-    if (quickPaste_) quickPaste_->close(false);
+    quickPaste_->close();
     if (preview_ && preview_->isVisible()) preview_->close();
     if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();

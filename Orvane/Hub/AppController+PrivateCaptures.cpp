@@ -2,6 +2,7 @@
 // lanterns, and the lanterns the search leaves out while they are sealed.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Hub/LanternIDs.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -47,7 +48,7 @@ void AppController::setPrivate(const std::vector<LanternID>& ids, bool isPrivate
     // asked for, if the clipboard still holds it.
     if (marked && isPrivate) {
         forgetDerivedData(ids);
-        withdrawNewScreenshotCopies(ids);
+        automaticCopies_->withdraw(ids);
     }
     rescheduleBurn();
 }

@@ -4,6 +4,7 @@
 // until the file changes, and goes after an hour.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Shared/LanternSharing.h"
 #include "OrvaneSystem/Desktop/ApplicationLauncher.h"
@@ -93,7 +94,7 @@ QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& l
 QAction* AppController::clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts) {
     QPointer<AppController> self(this);
     QMenu* picker = sharing().picker(&menu, texts, [self](std::function<void()> share) {
-        if (self) self->withClipOwner(std::move(share));
+        if (self) self->copiedTexts_->withOwner(std::move(share));
     });
     return picker->menuAction();
 }

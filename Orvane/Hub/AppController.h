@@ -1,10 +1,8 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
-#include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Hub/LanternDragData.h"
-#include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/IntakeLookBack.h"
@@ -101,15 +99,17 @@ class WatchFeature;
 class ScrollingCaptureSession;
 class RulesFeature;
 class ShieldFeature;
-struct PastePayload;
-struct PasteQueueItem;
 class FloatingLanternPanel;
 struct TranslatedImage;
 class FloatingLanterns;
 class VoiceNotesFeature;
 class TranslateFeature;
 class PremiumState;
-class QuickPasteController;
+class QuickPasteFeature;
+class ClipboardFeature;
+class AutomaticCopies;
+class CopiedTextActions;
+class CopiedTextHistory;
 class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
@@ -118,7 +118,6 @@ class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
 struct RiverPicture;
-struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
@@ -143,7 +142,10 @@ class AppSettings;
 // PremiumState slot where the hooks below should reach it), and hands it the store's updates
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
-// here.
+// here. A feature's worker answers check the feature's own lifetime (a QPointer or a token it
+// owns), never the hub's; its texts are its own tr() context, so moving texts out of the hub moves
+// their messages to that context in every language file (ClipboardFeature, CopiedTextActions,
+// QuickPasteFeature, PastePayloadMaker show it).
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -162,9 +164,6 @@ public:
         int skippedSecrets = 0;
         bool offersTextTab = false;
     };
-
-    // How long the pause button stops recording copies.
-    static constexpr double clipboardPauseSeconds = 900;
 
     AppController(AppSettings& settings, HubServices services, QObject* parent = nullptr);
     ~AppController() override;
@@ -239,7 +238,6 @@ public:
     // private after its copy was made takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
-    void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
     void copyLantern(const Lantern& lantern, std::function<void()> copied = {}) const {
@@ -519,9 +517,8 @@ public:
     bool isLocked() const;
     // The lock is on and someone can open it.
     bool isLockEnabled() const;
-    // The level of one capture now, and the one level of every copied-text card.
+    // The level of one capture now (the copied-text cards' one level is copiedTexts().veil()).
     VeilLevel veilLevel(const Lantern& lantern) const;
-    VeilLevel clipVeil() const { return clipVeil_; }
     // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
     // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
     std::optional<QImage> displayPicture(const Lantern& lantern) const;
@@ -565,17 +562,7 @@ public:
     void hideFloatingForLock();
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
-    // The picker of the newest captures at the pointer; made on first use.
-    QuickPasteController& quickPaste();
-    // Opens the picker at the pointer, or closes it when it is open; asks for the owner first
-    // while the application is locked.
-    void showQuickPaste();
-    QuickPasteItem quickPasteItem(const Lantern& lantern) const;
-    // The picker's choice: a sealed capture asks for the owner before it is copied.
-    void quickPasteChosen(const LanternID& id);
-    // Copies the lantern (through the secret shield where it applies) and sends the paste; the
-    // label says which once the paste went out, or did not.
-    void pasteChosenLantern(const Lantern& lantern);
+    QuickPasteFeature& quickPaste() { return *quickPaste_; }
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
@@ -648,23 +635,9 @@ public:
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
 
-    // Copied content.
-    void updateClipboardWatcher();
-    void toggleHangCopiedImages();
-    void toggleClipboardPause();
-    bool offersClipboardMode() const;
-    void applyClipboardChoices(std::optional<bool> history, std::optional<bool> links);
-    ClipboardWatching* clipboard() const { return clipboard_.get(); }
-    bool clipboardPaused() const;
-    int skippedSecrets() const { return skippedSecrets_; }
-    // The copied-text history changed: only whether it holds a pinned text matters here.
-    void applyClipSnapshot(bool hasPinned);
-    // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
-    void prepareClipHistory();
-    // The history was to be kept sealed, but no key could be had this run (a keyring nobody made
-    // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
-    bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
-    void applyClipboardStorage();
+    // Copied content: the clipboard's watcher, its pause and the copied-text history's storage
+    // (AppController+Clipboard.cpp wires it).
+    ClipboardFeature& clipboardFeature() const { return *clipboard_; }
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
     // What the roadmap pane can show. Asking the state asks the keyring the first time; it changes
@@ -955,9 +928,8 @@ public:
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;
     void reloadClipCards();
-    // The copied-text history's latest snapshot, newest first.
-    void applyClipSnapshot(std::vector<ClipText> clips);
-    const std::vector<ClipText>& clips() const { return clips_; }
+    // The copied-text history's latest snapshot, newest first, and its search.
+    CopiedTextHistory& clipHistory() const { return *clipHistory_; }
 
     // --- Floating notes and the note editor (AppController+Notes.cpp) ---
     FloatingNotes& floatingNotes();
@@ -976,15 +948,6 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
-    // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
-    // still make it private, the copy once that is known (never before, however long it takes),
-    // and the copy taken back from captures marked private after it was made.
-    bool awaitsPrivateCheck(const Lantern& lantern) const;
-    void endCopyWait(const LanternID& id);
-    void copyOutwaited(const LanternID& id);
-    void writeNewScreenshotCopy(const Lantern& lantern);
-    void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
-
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
     // The asking feature's state; none while another object holds the slot.
     AskFeature* askFeature() const;
@@ -1065,11 +1028,6 @@ public:
 
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
-    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
-    void pasteInSequence(const std::vector<Lantern>& chosen);
-    // An item's clipboard flavours, pill picture and line; the file work runs off the main thread
-    // and `done` runs on it. None for a lantern that is gone, sealed or without its file.
-    void pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done);
 
     // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
     // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
@@ -1112,22 +1070,10 @@ public:
     // puts the strip away.
     void clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) override;
 
-    // --- Copied-text actions (AppController+ClipTexts.cpp) ---
-    // A clicked text outside the view's selection alone; else the selected texts, newest first.
-    std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
-    // Plain text joined by a blank line (one styled text as RTF too), with the marker; sealed texts
-    // only after the owner's check.
-    void copyClipTexts(const std::vector<ClipText>& texts);
-    // Only web pages and e-mail drafts open, through the desktop's handler; sealed texts only after
-    // the owner's check.
+    // --- Copied-text actions (AppController+ClipTexts.cpp wires them; sealed texts leave only
+    // after the owner's check) ---
+    CopiedTextActions& copiedTexts() const { return *copiedTexts_; }
     void openClipLinks(const std::vector<ClipText>& texts) override;
-    // Runs the action at once, or after the owner's check while the copied texts are sealed.
-    void withClipOwner(std::function<void()> action);
-    void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
-    void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
-    // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
-    bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
-    // The right click's menu of a copied text, built anew for each opening.
     std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked) override;
 
     // --- The lantern menu (AppController+LanternMenu.cpp) ---
@@ -1302,7 +1248,6 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
-    void clipHistoryInMemoryChanged();
     // What roadmapAccess() answers changed.
     void roadmapChanged();
     // A watched folder went missing or came back (isFolderMissing).
@@ -1319,7 +1264,6 @@ private:
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now; none here without one.
     std::shared_ptr<InboxController> inboxController() const;
     void followStore();
-    void followClips();
     // Takes the store's published updates into the queue; drainUpdates also applies them.
     void collectUpdates();
     void drainUpdates();
@@ -1391,19 +1335,11 @@ private:
     void dropCopiedImage(const CaptureEvent& event);
     bool isFromPrivateApp(const CaptureEvent& event) const;
 
-    void drainClipboardImages();
-    void drainClipboardTexts();
-    // Copied texts the history could not write are tried again on a timer of their own, with the
-    // captures' waits, and at once after the next text it could write.
-    void scheduleCopyRetry(bool soon);
-    void retryUnsavedCopies();
+    void installClipboard();
     // While the disk is full the person hears once that captures and copies wait for space, and
     // once more when everything that waited is kept.
     void noteWaitingForSpace();
     void noteKeptAfterSpace();
-    void scheduleClipboardPauseEnd();
-    void setOverlayPaused(bool paused);
-    void refreshOffersTextTab();
 
     void hangFinderTexts(const std::vector<std::filesystem::path>& files);
     void addFinderTexts(const std::vector<FinderText>& texts);
@@ -1439,17 +1375,6 @@ private:
     std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
-    VeilLevel clipVeil_ = VeilLevel::clear;
-    bool clipHistoryInMemory_ = false;
-    // The sealed history holds no text yet, and its key is asked for only with its first one.
-    bool sealedClipHistoryAwaitsText_ = false;
-    void openSealedClipHistory();
-    void openSealedClipHistoryForItsFirstText();
-    // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
-    // one after the other: each change of storage compares with what the ones before it left.
-    std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
-        std::make_shared<std::atomic<ClipboardStorage>>(ClipboardStorage::memory);
-    void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
     std::optional<std::string> roadmapKey_;
@@ -1494,7 +1419,7 @@ private:
     AppSettings& settings_;
     LoginSwitch loginSwitch_;
     HubServices services_;
-    QuickPasteController* quickPaste_ = nullptr;
+    std::unique_ptr<QuickPasteFeature> quickPaste_;
     RuleHooks rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
@@ -1539,9 +1464,6 @@ private:
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
-    int skippedSecrets_ = 0;
-    // Whether the copied-text history holds a pinned text (from its snapshots).
-    bool hasPinnedClips_ = false;
     StripMetrics metrics_;
 
     std::deque<StripUpdate> pendingUpdates_;
@@ -1567,12 +1489,9 @@ private:
     std::optional<Date> lookBackFrom_;
     bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
-    QTimer* copyRetryTimer_ = nullptr;
     // Once captures stop coming for a moment, what the allocator keeps of freed memory goes back.
     QTimer* giveBackTimer_ = nullptr;
     void giveBackFreedMemoryOnceSettled();
-    int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
-    bool savingCopies_ = false;
     bool toldDiskFull_ = false;
     bool retrying_ = false;
     // A write met another process's hold on the database, and no try since went through: new
@@ -1585,16 +1504,20 @@ private:
     int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
-    AutomaticCopies automaticCopies_;
+    // The automatic copies of new screenshots (AppController+NewLantern.cpp wires them).
+    std::unique_ptr<AutomaticCopies> automaticCopies_;
+    void installAutomaticCopies();
+    std::unique_ptr<CopiedTextActions> copiedTexts_;
+    void installCopiedTextActions();
+    std::unique_ptr<CopiedTextHistory> clipHistory_;
+    void installCopiedTextHistory();
+    // The history took a snapshot: what shows it and what hangs on it follow.
+    void clipHistoryChanged();
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;
 
-    std::unique_ptr<ClipboardWatching> clipboard_;
-    std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
-    std::optional<AsyncStream<CopiedText>> clipboardTexts_;
-    std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
-    QTimer* pauseTimer_ = nullptr;
+    std::unique_ptr<ClipboardFeature> clipboard_;
     QTimer* locationTimer_ = nullptr;
     QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
@@ -1603,9 +1526,6 @@ private:
 
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
-    std::vector<ClipText> clips_;
-    // The copied texts folded for the search, on a worker as they arrive.
-    std::shared_ptr<FoldedClipTexts> foldedClips_ = std::make_shared<FoldedClipTexts>();
     std::optional<std::string> askedQuery_;
     // Raised to cancel the strip's answer on its way; a new question gets a new flag.
     std::shared_ptr<std::atomic<bool>> askCancelled_;
@@ -1659,6 +1579,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installQuickPaste();
     void installWatch();
     void installRiver();
     void installRules();

@@ -1,8 +1,10 @@
 #include "Orvane/Hub/RunningHub.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -86,6 +88,12 @@ void RunningHub::setSearchQuery(const std::string& query) { controller_->setSear
 void RunningHub::runSearch() { controller_->runSearch(); }
 
 void RunningHub::copyLantern(const Lantern& lantern) { controller_->copyLantern(lantern); }
+
+bool RunningHub::offersClipboardMode() const { return controller_->clipboardFeature().offersTextTab(); }
+
+void RunningHub::pasteInSequence(const std::vector<Lantern>& lanterns) {
+    if (PasteQueueFeature* queue = controller_->pasteQueue()) queue->pasteInSequence(lanterns);
+}
 
 void RunningHub::quickLook(const Lantern& lantern) { controller_->quickLook(lantern); }
 

@@ -36,7 +36,7 @@ public:
     bool isStripShown() const override { return controller_->isStripShown(); }
     void toggleStrip() override;
     void showStrip() override;
-    bool offersClipboardMode() const override { return controller_->offersClipboardMode(); }
+    bool offersClipboardMode() const override;
     void setStripMode(StripMode mode) override;
     void beginSearch(std::optional<StripMode> mode) override;
     void setSearchQuery(const std::string& query) override;
@@ -52,7 +52,7 @@ public:
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
     void watchRegion() override { controller_->watchRegion(); }
-    void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
+    void pasteInSequence(const std::vector<Lantern>& lanterns) override;
     void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
     void applyFocusFilter(bool quietStrip, bool pauseClipboard) override;
 

@@ -2,6 +2,7 @@
 
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/PaneContexts.h"
@@ -43,7 +44,7 @@ public:
     void applyAppearance() override { hub_.applyAppearance(); }
     void applyRevealSettings() override { hub_.applyRevealSettings(); }
     void configureStripOverlay() override { hub_.configureStripOverlay(); }
-    void updateClipboardWatcher() override { hub_.updateClipboardWatcher(); }
+    void updateClipboardWatcher() override { hub_.clipboardFeature().updateWatcher(); }
     void applySpotlightSetting() override { hub_.applySpotlightSetting(); }
     void registerHotKeys() override { hub_.registerHotKeys(); }
     void releaseHotKey(std::uint32_t id) override { hub_.releaseHotKey(id); }
@@ -153,16 +154,16 @@ public:
 class HubClipboard final : public HubFace<ClipboardControls> {
 public:
     HubClipboard(AppController& hub, QObject* parent) : HubFace(hub, parent) {
-        QObject::connect(&hub, &AppController::clipHistoryInMemoryChanged, this,
+        QObject::connect(&hub.clipboardFeature(), &ClipboardFeature::historyInMemoryChanged, this,
                          &ClipboardControls::clipHistoryInMemoryChanged);
     }
 
-    void applyClipboardStorage() override { hub_.applyClipboardStorage(); }
-    bool clipHistoryInMemory() const override { return hub_.clipHistoryInMemory(); }
-    void toggleHangCopiedImages() override { hub_.toggleHangCopiedImages(); }
-    void toggleClipboardPause() override { hub_.toggleClipboardPause(); }
+    void applyClipboardStorage() override { hub_.clipboardFeature().applyStorage(); }
+    bool clipHistoryInMemory() const override { return hub_.clipboardFeature().historyInMemory(); }
+    void toggleHangCopiedImages() override { hub_.clipboardFeature().toggleHangCopiedImages(); }
+    void toggleClipboardPause() override { hub_.clipboardFeature().togglePause(); }
     void confirmClearClipboardHistory() override { hub_.confirmClearClipboardHistory(); }
-    bool offersClipboardMode() const override { return hub_.offersClipboardMode(); }
+    bool offersClipboardMode() const override { return hub_.clipboardFeature().offersTextTab(); }
     StripOverlayModel& stripOverlay() override { return hub_.stripOverlay(); }
     void setStripMode(StripMode mode) override { hub_.setStripMode(mode); }
     void beginSearch(std::optional<StripMode> mode) override { hub_.beginSearch(mode); }

@@ -1,6 +1,7 @@
 // The windows, panes and sections of features outside the hub, each handed only what it shows or
 // changes, made here of the running hub.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Hub/ToolSectionContexts.h"
@@ -48,7 +49,7 @@ PrivacyReport::Sources privacyReportSources(AppController& hub) {
         if (self) return self->lanternCounter();
         return [] { return LanternStore::Counts{}; };
     };
-    sources.clipCount = [self] { return self ? self->clips().size() : std::size_t(0); };
+    sources.clipCount = [self] { return self ? self->clipHistory().texts().size() : std::size_t(0); };
     return sources;
 }
 

@@ -2166,52 +2166,6 @@
 <context>
     <name>orvane::AppController</name>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ouvrir le lien</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Ouvrir %n lien</numerusform>
-            <numerusform>Ouvrir %n liens</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Épingler</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Désépingler</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Supprimer de l’historique</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Supprimer %Ln de l’historique</numerusform>
-            <numerusform>Supprimer %Ln de l’historique</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Effacer l’historique…</translation>
-    </message>
-    <message>
         <source>Clear the clipboard history?</source>
         <comment>Alert title</comment>
         <translation>Effacer l’historique du presse-papiers ?</translation>
@@ -2835,21 +2789,6 @@
         <source>The event could not be prepared for Calendar.</source>
         <comment>Alert</comment>
         <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Modifier…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ne plus faire flotter</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Faire flotter à l’écran</translation>
     </message>
     <message>
         <source>The text could not be saved.</source>
@@ -4013,6 +3952,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Aucun navigateur n’a encore été demandé.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Ouvrir %n lien</numerusform>
+            <numerusform>Ouvrir %n liens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Supprimer de l’historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ne plus faire flotter</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Faire flotter à l’écran</translation>
     </message>
 </context>
 <context>

@@ -2129,67 +2129,6 @@
         <translation>Non foi posíbel mover esta imaxe ao río.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Abrir ligazón</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Abrir %n ligazón</numerusform>
-            <numerusform>Abrir %n ligazóns</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Editar…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Deixar de flotar</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Facer flotar na pantalla</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fixar</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Desfixar</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Eliminar do historial</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Eliminar %Ln do historial</numerusform>
-            <numerusform>Eliminar %Ln do historial</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Borrar o historial…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
         <translation>A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
     </message>
@@ -3908,6 +3847,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Aínda non se preguntou por ningún navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Abrir ligazón</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Abrir %n ligazón</numerusform>
+            <numerusform>Abrir %n ligazóns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Deixar de flotar</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Facer flotar na pantalla</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Desfixar</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Eliminar do historial</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Eliminar %Ln do historial</numerusform>
+            <numerusform>Eliminar %Ln do historial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Borrar o historial…</translation>
     </message>
 </context>
 <context>

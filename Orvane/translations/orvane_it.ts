@@ -2129,67 +2129,6 @@
         <translation>Impossibile spostare questa immagine nel fiume.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Apri il link</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Apri %n link</numerusform>
-            <numerusform>Apri %n link</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Modifica…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Smetti di fluttuare</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fai fluttuare sullo schermo</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fissa</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Rimuovi fissaggio</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Elimina dalla cronologia</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Elimina %Ln dalla cronologia</numerusform>
-            <numerusform>Elimina %Ln dalla cronologia</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Cancella la cronologia…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
         <translation>La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
     </message>
@@ -3908,6 +3847,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Non è stato ancora chiesto a nessun browser.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Apri il link</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Apri %n link</numerusform>
+            <numerusform>Apri %n link</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Smetti di fluttuare</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fai fluttuare sullo schermo</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Rimuovi fissaggio</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Elimina dalla cronologia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Cancella la cronologia…</translation>
     </message>
 </context>
 <context>

@@ -2129,67 +2129,6 @@
         <translation>Não foi possível mover esta imagem para o rio.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Abrir link</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Abrir %n link</numerusform>
-            <numerusform>Abrir %n links</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Editar…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Parar de flutuar</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Flutuar na tela</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fixar</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Desafixar</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Excluir do histórico</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Excluir %Ln do histórico</numerusform>
-            <numerusform>Excluir %Ln do histórico</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Limpar histórico…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
         <translation>A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
     </message>
@@ -3908,6 +3847,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Nenhum navegador foi consultado ainda.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Abrir link</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Abrir %n link</numerusform>
+            <numerusform>Abrir %n links</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Parar de flutuar</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Flutuar na tela</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Excluir do histórico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Excluir %Ln do histórico</numerusform>
+            <numerusform>Excluir %Ln do histórico</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Limpar histórico…</translation>
     </message>
 </context>
 <context>

@@ -2124,65 +2124,6 @@
         <translation>Không chuyển được ảnh này xuống sông.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sao chép</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Mở liên kết</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Mở %n liên kết</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sửa…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Thôi nổi</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Nổi trên màn hình</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ghim</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Bỏ ghim</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Xóa khỏi lịch sử</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Xóa %Ln mục khỏi lịch sử</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Xóa lịch sử…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
         <translation>Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
     </message>
@@ -3888,6 +3829,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Chưa hỏi trình duyệt nào.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Mở liên kết</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Mở %n liên kết</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sửa…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Thôi nổi</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Nổi trên màn hình</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ghim</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Bỏ ghim</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Xóa khỏi lịch sử</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Xóa %Ln mục khỏi lịch sử</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Xóa lịch sử…</translation>
     </message>
 </context>
 <context>

@@ -2124,65 +2124,6 @@
         <translation>无法将此图像移到河流。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>打开链接</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>打开 %n 个链接</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>编辑…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>停止浮动</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>浮在屏幕上</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>固定</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>取消固定</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>从历史记录中删除</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>从历史记录中删除 %Ln 项</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>清除历史记录…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
         <translation>同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
     </message>
@@ -3888,6 +3829,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>尚未询问任何浏览器。</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>打开链接</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>打开 %n 个链接</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>停止浮动</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>浮在屏幕上</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>从历史记录中删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>从历史记录中删除 %Ln 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>清除历史记录…</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ struct QueueHub : Hub {
     std::optional<PastePayload> payload(const PasteQueueItem& item) {
         std::optional<PastePayload> made;
         bool done = false;
-        hub->pastePayload(item, [&](std::optional<PastePayload> payload) {
+        hub->pasteQueue()->payload(item, [&](std::optional<PastePayload> payload) {
             made = std::move(payload);
             done = true;
         });
@@ -61,7 +61,7 @@ TEST(PasteAndDrop, ALanternsPayloadIsItsFileAndPictureAndTheLockSealsItAndStopsT
     EXPECT_TRUE(payload->image);
     EXPECT_FALSE(h.payload(PasteQueueItem::lantern(LanternID::make())));
 
-    hub.pasteInSequence(hub.lanterns());
+    hub.pasteQueue()->pasteInSequence(hub.lanterns());
     ASSERT_TRUE(serveUntil([] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->formats().contains("image/png");
@@ -100,7 +100,7 @@ TEST(PasteAndDrop, ACopiedTextsMenuAddsItToThePasteQueue) {
     auto& hub = h.startWith({"one.png", "two.png"});
     const ClipText text = ClipText::make(Uuid::random(), "queued words", std::nullopt, Date::fromSeconds(0),
                                          std::nullopt, std::nullopt, false);
-    hub.pasteInSequence(hub.lanterns());
+    hub.pasteQueue()->pasteInSequence(hub.lanterns());
     ASSERT_TRUE(hub.pasteQueue()->queue());
     StripView view;
     const auto menu = hub.clipTextMenu(view, text);
