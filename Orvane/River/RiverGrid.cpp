@@ -138,24 +138,6 @@ std::vector<RiverGrid::Slot> RiverGrid::slotsWithin(const QRect& area) const {
 }
 
 void RiverGrid::refresh(bool animated) {
-    // The made cards are a screenful: they are looked up in the shown order, not the other way.
-    std::unordered_set<LanternID> shown;
-    for (const auto& id : model_.order())
-        if (cards_.contains(id)) shown.insert(id);
-    for (auto it = cards_.begin(); it != cards_.end();) {
-        if (shown.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        RiverCard* gone = it->second;
-        it = cards_.erase(it);
-        if (animated && !reduceMotion_ && gone->isVisible()) {
-            fade(*gone, false);
-        } else {
-            gone->hide();
-            gone->deleteLater();
-        }
-    }
     setMinimumHeight(heightForWidth(width()));
     updateGeometry();
     arriving_ = animated && !reduceMotion_;
@@ -193,14 +175,33 @@ void RiverGrid::layoutSlots(bool animated) {
         bands_.push_back({g, y, y + height - 1});
         y += height;
     }
-    // The made cards are near the view: only the places near it can be theirs. One whose lantern
-    // went further away is let go by the reveal, and made again should the view come to it.
-    if (!cards_.empty() && !visible_.isNull())
+    // The made cards are a screenful near the view: only the places near it can be theirs, so
+    // they are looked for there and not among a year of ids. One whose place is not near it any
+    // more (left out by a search, or gone far) leaves, fading when the change is animated; the
+    // reveal makes it again should the view come to it.
+    if (!cards_.empty() && !visible_.isNull()) {
+        std::unordered_set<LanternID> near;
         for (const Slot& slot : slotsWithin(visible_.adjusted(0, -keepMargin, 0, keepMargin)))
             if (RiverCard* existing = card(slot.lantern->id)) {
+                near.insert(slot.lantern->id);
                 existing->setLantern(*slot.lantern, slot.period, appName_);
                 move(*existing, slot.place, animated);
             }
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            if (near.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            RiverCard* gone = it->second;
+            it = cards_.erase(it);
+            if (animated && gone->isVisible()) {
+                fade(*gone, false);
+            } else {
+                gone->hide();
+                gone->deleteLater();
+            }
+        }
+    }
     reveal(visible_);
     update();
 }
