@@ -11,7 +11,8 @@
 //   hold that fails; ORVANE_SWEEP_STEPS, a regular expression, walks only the entry points it finds
 //   in their names (for a profile of one of them; what is left out is then not asked to be covered);
 //   ORVANE_SWEEP_PERF, a folder, has perf record the application's main thread while each step
-//   runs, into <folder>/<step>.data: its time on the processor and where it left it (a wait shows as
+//   runs (only those ORVANE_SWEEP_PROFILE, a regular expression, finds, when it is set), into
+//   <folder>/<step>.data: its time on the processor and where it left it (a wait shows as
 //   a switch out, in state S or D, with the next sample long after it; perf script -i ... lists both).
 //   bench/bench_sweep.sh runs it at a year: 100,000 and 100 ms.
 #include "bench/tools/SeededScreenshots.h"
@@ -130,6 +131,7 @@ public:
     explicit Walk(std::chrono::milliseconds limit) : limit_(limit) {
         if (const char* steps = std::getenv("ORVANE_SWEEP_STEPS"); steps && *steps) only_ = std::regex(steps);
         if (const char* folder = std::getenv("ORVANE_SWEEP_PERF"); folder && *folder) profiles_ = fs::path(folder);
+        if (const char* steps = std::getenv("ORVANE_SWEEP_PROFILE"); steps && *steps) profiled_ = std::regex(steps);
     }
     // The application whose main thread a profile follows (its id is its main thread's).
     void profile(pid_t application) { application_ = application; }
@@ -145,7 +147,7 @@ public:
                     std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         std::fflush(stdout);
         std::unique_ptr<Process> perf;
-        if (profiles_ && application_ > 0) {
+        if (profiles_ && application_ > 0 && (!profiled_ || std::regex_search(entry, *profiled_))) {
             fs::create_directories(*profiles_);
             std::string name = entry;
             for (char& c : name)
@@ -204,6 +206,7 @@ private:
     std::chrono::milliseconds limit_;
     std::optional<std::regex> only_;
     std::optional<fs::path> profiles_;
+    std::optional<std::regex> profiled_;
     pid_t application_ = -1;
     std::vector<Walked> walked_;
     std::set<std::string> driven_;
