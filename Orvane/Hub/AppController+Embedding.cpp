@@ -180,23 +180,34 @@ void AppController::embedNext() {
     const auto index = embeddingIndex();
     if (!index || !services_.analysis) return;
     ask->isEmbedding = true;
-    const LanternID id = ask->pending.front();
-    ask->pending.pop_front();
-    std::optional<std::string> title;
-    if (const auto found = summaries().find(id); found != summaries().end()) title = found->second.title;
+    // A run of them a job: a year's catch-up handed over one vector at a time came back to the
+    // main thread a hundred thousand times, a quarter of its time while the river opened.
+    constexpr std::size_t run = 32;
+    std::vector<std::pair<LanternID, std::optional<std::string>>> jobs;
+    while (!ask->pending.empty() && jobs.size() < run) {
+        const LanternID id = ask->pending.front();
+        ask->pending.pop_front();
+        std::optional<std::string> title;
+        if (const auto found = summaries().find(id); found != summaries().end()) title = found->second.title;
+        jobs.emplace_back(id, std::move(title));
+    }
 
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::embedding, [self, id, title, model = *model, index, analysis = services_.analysis,
-                                               store = services_.store, embedder = services_.embedder] {
-        try {
-            // Read now, not when queued: a lantern made private meanwhile gets no vector. The
-            // privacy mark's own deletion runs on this worker too, after any save of this job.
-            const auto lantern = store->lantern(id);
-            const auto stored = lantern && !lantern->isPrivate() ? analysis->analysis(id) : std::nullopt;
-            if (stored)
-                if (const auto vector = embedder->vector(embeddedText(title, *stored))) index->save(*vector, id, model);
-        } catch (const std::exception&) {
-            // This lantern goes without a vector in this run; the queue goes on.
+    pools_->start(WorkPools::Kind::embedding, [self, jobs = std::move(jobs), model = *model, index,
+                                               analysis = services_.analysis, store = services_.store,
+                                               embedder = services_.embedder, ending = ending_] {
+        for (const auto& [id, title] : jobs) {
+            if (*ending) break;
+            try {
+                // Read now, not when queued: a lantern made private meanwhile gets no vector. The
+                // privacy mark's own deletion runs on this worker too, after any save of this job.
+                const auto lantern = store->lantern(id);
+                const auto stored = lantern && !lantern->isPrivate() ? analysis->analysis(id) : std::nullopt;
+                if (stored)
+                    if (const auto vector = embedder->vector(embeddedText(title, *stored))) index->save(*vector, id, model);
+            } catch (const std::exception&) {
+                // This lantern goes without a vector in this run; the queue goes on.
+            }
         }
         QMetaObject::invokeMethod(
             self.data(), [self] { if (self) self->embeddingFinished(); }, Qt::QueuedConnection);
