@@ -37,7 +37,10 @@ void CopiedTextActions::withOwner(std::function<void()> action) {
 
 void CopiedTextActions::copy(const std::vector<ClipText>& texts) {
     if (texts.empty() || !context_.copyTexts) return;
-    withOwner([copyTexts = context_.copyTexts, texts] { copyTexts(texts); });
+    QPointer<CopiedTextActions> self(this);
+    withOwner([self, texts] {
+        if (self) self->context_.copyTexts(texts);
+    });
 }
 
 void CopiedTextActions::openLinks(const std::vector<ClipText>& texts) {

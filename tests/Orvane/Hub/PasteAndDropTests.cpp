@@ -61,6 +61,8 @@ TEST(PasteAndDrop, ALanternsPayloadIsItsFileAndPictureAndTheLockSealsItAndStopsT
     EXPECT_TRUE(payload->image);
     EXPECT_FALSE(h.payload(PasteQueueItem::lantern(LanternID::make())));
 
+    // A picture an earlier case left on the clipboard would pass for the queue's own item.
+    QGuiApplication::clipboard()->clear();
     hub.pasteQueue()->pasteInSequence(hub.lanterns());
     ASSERT_TRUE(serveUntil([] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
