@@ -286,7 +286,10 @@ std::vector<RecognizedLine> TextRecognizer::recognizeFixedPitch(const QImage& im
                                                                 int engineLimit) {
     if (image.isNull()) throw TextRecognitionError("no image to read");
     scale = std::clamp(scale, 1.0, 4.0);
-    const QImage grey = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+    QImage grey = GreyImage::onWhite(image);
+    // An editor's cursor stands on a character of the code, in its own colours.
+    GreyImage::turnCursorBlocks(grey);
+    grey = GreyImage::darkTextOnLight(grey);
     QImage page(int(std::lround(grey.width() * scale)), int(std::lround(grey.height() * scale)), QImage::Format_Grayscale8);
     if (page.isNull()) throw TextRecognitionError("no room to enlarge the image");
     const cv::Mat from(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
