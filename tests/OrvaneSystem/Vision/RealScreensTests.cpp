@@ -26,11 +26,11 @@ class RealScreens : public ::testing::Test {
 
 TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     // The least share of lines right of each capture of code, and of cells of each table.
-    // Reached: 84 % of lines of a shell script in Nimbus Mono on a dark terminal (11 and 13 points),
-    // and 92 % of the cells of a table in Firefox and of sqlite3's grids.
-    constexpr double leastCodeShare = 0.8, leastTableShare = 0.88;
-    // And of all of them together. Reached: 95.4 % of 307 lines and 96.4 % of 280 cells.
-    constexpr double leastCode = 0.95, leastCells = 0.96;
+    // Reached: 89.5 % of lines of a shell script in Nimbus Mono on a dark terminal (11 and 13
+    // points), and 92 % of the cells of a table in Firefox and of sqlite3's grids.
+    constexpr double leastCodeShare = 0.88, leastTableShare = 0.9;
+    // And of all of them together. Reached: 96.7 % of 307 lines and 96.4 % of 280 cells.
+    constexpr double leastCode = 0.96, leastCells = 0.96;
     std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0;
     for (const corpus::Screen& screen : corpus::screens(screens)) {
         SCOPED_TRACE(screen.name);
@@ -52,6 +52,23 @@ TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     ASSERT_GT(cellTotal, 200u);
     EXPECT_GE(double(codeRight) / double(codeTotal), leastCode) << codeRight << " of " << codeTotal << " lines";
     EXPECT_GE(double(cellRight) / double(cellTotal), leastCells) << cellRight << " of " << cellTotal << " cells";
+}
+
+TEST_F(RealScreens, ScreenshotsHeldOutFromTheTuningAreCodeAndReadAsWell) {
+    // Programs, fonts and schemes no reading rule was made with. Reached: all the lines of Python
+    // in vim on a light scheme and of C++ in vim with line numbers in Nimbus Mono, none of Rust in
+    // mousepad in Noto Sans Mono, whose letters the engine reads poorly (65 % of 80 lines).
+    constexpr double leastCode = 0.6;
+    std::size_t right = 0, total = 0;
+    for (const corpus::Screen& screen : corpus::screens(screens, "held-out.txt")) {
+        SCOPED_TRACE(screen.name);
+        const corpus::Score score = corpus::score(screen, screens);
+        EXPECT_TRUE(score.taggedCode && score.offersCode);
+        EXPECT_FALSE(score.offersTable);
+        right += score.right, total += score.total;
+    }
+    ASSERT_GT(total, 60u);
+    EXPECT_GE(double(right) / double(total), leastCode) << right << " of " << total << " lines";
 }
 
 TEST(RealScreensScoring, LinesCountOnlyWhenExactAndInOrderAndCellsAtTheirPlace) {
