@@ -54,21 +54,26 @@ TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     EXPECT_GE(double(cellRight) / double(cellTotal), leastCells) << cellRight << " of " << cellTotal << " cells";
 }
 
-TEST_F(RealScreens, ScreenshotsHeldOutFromTheTuningAreCodeAndReadAsWell) {
+TEST_F(RealScreens, ScreenshotsHeldOutFromTheTuningAreTakenForWhatTheyAreAndReadAsWell) {
     // Programs, fonts and schemes no reading rule was made with. Reached: all the lines of Python
     // in vim on a light scheme and of C++ in vim with line numbers in Nimbus Mono, none of Rust in
-    // mousepad in Noto Sans Mono, whose letters the engine reads poorly (65 % of 80 lines).
-    constexpr double leastCode = 0.6;
-    std::size_t right = 0, total = 0;
+    // mousepad in Noto Sans Mono, whose letters the engine reads poorly (65 % of 80 lines); 82 %
+    // of the cells of sqlite3's box mode.
+    constexpr double leastCode = 0.6, leastCells = 0.8;
+    std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0;
     for (const corpus::Screen& screen : corpus::screens(screens, "held-out.txt")) {
         SCOPED_TRACE(screen.name);
         const corpus::Score score = corpus::score(screen, screens);
-        EXPECT_TRUE(score.taggedCode && score.offersCode);
-        EXPECT_FALSE(score.offersTable);
-        right += score.right, total += score.total;
+        EXPECT_EQ(score.taggedCode, screen.code);
+        EXPECT_EQ(score.offersCode, screen.code);
+        EXPECT_EQ(score.offersTable, !screen.code) << score.copied;
+        (screen.code ? codeRight : cellRight) += score.right;
+        (screen.code ? codeTotal : cellTotal) += score.total;
     }
-    ASSERT_GT(total, 60u);
-    EXPECT_GE(double(right) / double(total), leastCode) << right << " of " << total << " lines";
+    ASSERT_GT(codeTotal, 60u);
+    ASSERT_GT(cellTotal, 20u);
+    EXPECT_GE(double(codeRight) / double(codeTotal), leastCode) << codeRight << " of " << codeTotal << " lines";
+    EXPECT_GE(double(cellRight) / double(cellTotal), leastCells) << cellRight << " of " << cellTotal << " cells";
 }
 
 TEST(RealScreensScoring, LinesCountOnlyWhenExactAndInOrderAndCellsAtTheirPlace) {
