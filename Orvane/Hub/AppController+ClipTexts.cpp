@@ -2,6 +2,7 @@
 // from the keys and the context menu. The history's store makes the changes; the cards follow
 // what it publishes; one text at a time floats as a note or opens in the editor.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Shared/ShareFeature.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -117,7 +118,7 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
     menu->addAction(pins ? hubText("Pin", "Copied-text menu") : hubText("Unpin", "Copied-text menu"), [self, targets, pins] {
         if (self) self->setClipTextsPinned(targets, pins);
     });
-    if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
+    if (QAction* share = share_->clipMenuItem(*menu, targets)) menu->addAction(share);
     if (PasteQueueFeature* queue = pasteQueue())
         queue->addClipMenuItem(*menu, clicked.text, [self](std::function<void()> add) {
             if (self) self->withClipOwner(std::move(add));

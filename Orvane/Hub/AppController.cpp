@@ -12,12 +12,15 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/OpenWith/OpenWithFeature.h"
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
+#include "Orvane/Shared/ShareFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -94,6 +97,9 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installRoadmap();
+    installOpenWith();
+    installShare();
     installSmartActions();
     installDataExtraction();
     installContext();
@@ -166,7 +172,7 @@ void AppController::start() {
     startPrivacy();
     clearCopiedFiles();
     // Links a share of the last run handed out are no longer anyone's.
-    sharing().removeOldFiles(0);
+    share_->sharing().removeOldFiles(0);
     applyPinnedPlacement();
     lookBackFrom_ = lookBack_.load();
     refreshCaptureSources();
