@@ -12,6 +12,7 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 #include "Orvane/OpenWith/OpenWithFeature.h"
 #include "Orvane/Roadmap/RoadmapConnection.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
@@ -100,6 +101,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRoadmap();
     installOpenWith();
     installShare();
+    installCloudSync();
     installSmartActions();
     installDataExtraction();
     installContext();
@@ -194,9 +196,9 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     startPresence();
     snoozing_->start();
-    updateCloudSync();
-    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
-    connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);
+    cloudSync_->update();
+    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, cloudSync_.get(), &CloudSyncFeature::update);
+    connect(&settings_, &AppSettings::cloudFolderChanged, cloudSync_.get(), &CloudSyncFeature::update);
     // Once the strip is up: however much an earlier run left, the start does not wait for it.
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);

@@ -74,7 +74,7 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
-struct CloudPinsJoin;
+class CloudSyncFeature;
 class SharedStripsFeature;
 class SharedStripInvitation;
 struct SharedStripKey;
@@ -1117,34 +1117,9 @@ public:
     CloudAccount& cloudAccount();
     // What the cloud folder's readers refused this run; a share's window says when its strip has some.
     RefusedCloudEntries& refusedCloudEntries() { return *refusedCloudEntries_; }
-    // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
-    // when none is set or it names no absolute folder.
-    std::filesystem::path cloudFolder() const;
-    // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
-    // holds after the home folder moves, else as it is. Both it and turning sync on send captures
-    // where other machines read them, so both pass the owner gate.
-    void chooseCloudFolder(const std::filesystem::path& folder);
-    void turnCloudSync(bool on);
-    // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
-    // pin never makes it, since a missing one is a disk or a sync folder not there now.
-    void makeCloudFolder();
     Timers& timers();
-    // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
-    // once, then a pass every minute that brings in what was sent to this user. Without a cloud
-    // folder the setting is turned off and the user told why.
-    void updateCloudSync();
-    // Mirrors one pin change at once; a failure is silent, since the next push pass writes every pin.
-    void pushToCloud(const Lantern& lantern, bool pinned);
-    // One pass, off the main thread; the captures it brings hang as any capture does. A pass asked
-    // for while one runs is skipped, so no incoming capture hangs twice.
-    void syncCloud(bool pushPinned);
-    bool isCloudSyncing() const { return cloudSyncing_; }
-    bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
-    // This computer joins the pinned lanterns its person's other computers keep in the cloud folder:
-    // it writes as their user from now on, taken from the folder when one user keeps pins there, else
-    // `chosen`. Joining puts this computer's pins where that user's installations read them, so it
-    // passes the owner gate first. The folder is read on the cloud worker; `told` hears on the main thread.
-    void joinCloudPins(const std::optional<std::string>& chosen, std::function<void(const CloudPinsJoin&)> told);
+    // Pinned lanterns mirrored through the cloud folder, and captures sent there brought in.
+    CloudSyncFeature& cloudSync() const { return *cloudSync_; }
 
     // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
     // The feature's state; none while another object holds the slot.
@@ -1584,8 +1559,8 @@ private:
     void onCloudWorker(std::function<std::function<void()>()> work);
     void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
-    std::unique_ptr<Timers::Handle> syncTimer_;
-    bool cloudSyncing_ = false;
+    void installCloudSync();
+    std::unique_ptr<CloudSyncFeature> cloudSync_;
 
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();

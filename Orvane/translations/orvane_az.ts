@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
+        <translation type="vanished">Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>Parol menecerlərindən gələn %Ln element nəzərə alınmadı</numerusform>
             <numerusform>Parol menecerlərindən gələn %Ln element nəzərə alınmadı</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
     </message>
 </context>
 <context>

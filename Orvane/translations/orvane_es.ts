@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
+        <translation type="vanished">La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>Se omitió %Ln elemento de gestores de contraseñas</numerusform>
             <numerusform>Se omitieron %Ln elementos de gestores de contraseñas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
     </message>
 </context>
 <context>

@@ -2491,7 +2491,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
+        <translation type="vanished">La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
     </message>
     <message>
         <source>“%1” is no longer shared with you</source>
@@ -3897,6 +3897,13 @@
             <numerusform>%Ln élément de gestionnaire de mots de passe ignoré</numerusform>
             <numerusform>%Ln éléments de gestionnaires de mots de passe ignorés</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
     </message>
 </context>
 <context>

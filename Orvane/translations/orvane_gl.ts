@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
+        <translation type="vanished">A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>Omitiuse %Ln elemento de xestores de contrasinais</numerusform>
             <numerusform>Omitíronse %Ln elementos de xestores de contrasinais</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
     </message>
 </context>
 <context>

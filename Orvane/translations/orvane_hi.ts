@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
+        <translation type="vanished">सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>पासवर्ड मैनेजर का %Ln आइटम छोड़ा गया</numerusform>
             <numerusform>पासवर्ड मैनेजर के %Ln आइटम छोड़े गए</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
     </message>
 </context>
 <context>

@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
+        <translation type="vanished">La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>Saltato %Ln elemento dei gestori di password</numerusform>
             <numerusform>Saltati %Ln elementi dei gestori di password</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
     </message>
 </context>
 <context>

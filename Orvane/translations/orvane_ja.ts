@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
+        <translation type="vanished">同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3791,6 +3791,13 @@
         <translation>
             <numerusform>パスワードマネージャーからの %Ln 件をスキップしました</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
     </message>
 </context>
 <context>

@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
+        <translation type="vanished">동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3791,6 +3791,13 @@
         <translation>
             <numerusform>암호 관리자에서 온 항목 %Ln개를 건너뜀</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
     </message>
 </context>
 <context>

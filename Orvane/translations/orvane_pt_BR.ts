@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
+        <translation type="vanished">A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3810,6 +3810,13 @@
             <numerusform>%Ln item de gerenciadores de senhas ignorado</numerusform>
             <numerusform>%Ln itens de gerenciadores de senhas ignorados</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
     </message>
 </context>
 <context>

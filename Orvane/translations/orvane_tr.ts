@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
+        <translation type="vanished">Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3791,6 +3791,13 @@
         <translation>
             <numerusform>Parola yöneticilerinden gelen %Ln öğe atlandı</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
     </message>
 </context>
 <context>

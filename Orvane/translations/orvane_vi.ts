@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
+        <translation type="vanished">Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3791,6 +3791,13 @@
         <translation>
             <numerusform>Đã bỏ qua %Ln mục từ trình quản lý mật khẩu</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
     </message>
 </context>
 <context>

@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
+        <translation type="vanished">同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -3791,6 +3791,13 @@
         <translation>
             <numerusform>已跳过来自密码管理器的 %Ln 项</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
     </message>
 </context>
 <context>
