@@ -141,7 +141,10 @@ class AppSettings;
 // PremiumState slot where the hooks below should reach it), and hands it the store's updates
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
-// here.
+// here. A feature that hands captures out or removes them is given a callback that passes the
+// owner gate under its GuardedAction here (ShareFeature, CloudSyncFeature), so the gate stays one
+// place. Its texts go through its own tr(): hubText() looks in the hub's context and belongs to the
+// hub's own members (the translations test holds each text to the context that looks it up).
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
