@@ -2,6 +2,8 @@
 // delegate hands its menu and its links to them.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Shared/ShareFeature.h"
+
 #include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -24,7 +26,7 @@ void AppController::installCopiedTextActions() {
     context.floats = [this](const ClipText& text) { return floatingNotes().panel(text.id) != nullptr; };
     context.toggleFloating = [this](const ClipText& text) { toggleFloatingNote(text); };
     context.edit = [this](const ClipText& text) { editClipText(text); };
-    context.shareItem = [this](QMenu& menu, const std::vector<ClipText>& texts) { return clipShareMenuItem(menu, texts); };
+    context.shareItem = [this](QMenu& menu, const std::vector<ClipText>& texts) { return share_->clipMenuItem(menu, texts); };
     context.pasteQueueItem = [this](QMenu& menu, const std::string& text, std::function<void(std::function<void()>)> through) {
         if (PasteQueueFeature* queue = pasteQueue()) queue->addClipMenuItem(menu, text, std::move(through));
     };

@@ -235,11 +235,8 @@ void AppController::sweepLanternData() {
 
 void AppController::dropForgotten(const std::vector<LanternID>& gone, bool notesKept) {
     summarizer_->forget(gone);
-    VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature();
-    for (const LanternID& id : gone) {
-        analyzed_.erase(id);
-        if (voice) voice->ids.erase(id);
-    }
+    for (const LanternID& id : gone) analyzed_.erase(id);
+    if (VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature()) voice->forget(gone);
 }
 
 void AppController::removeSpotlightItems(const std::vector<LanternID>& gone) {

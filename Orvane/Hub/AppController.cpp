@@ -16,13 +16,17 @@
 #include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Clipboard/CopiedTextHistory.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
+#include "Orvane/OpenWith/OpenWithFeature.h"
 #include "Orvane/QuickPaste/QuickPasteFeature.h"
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
+#include "Orvane/Shared/ShareFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -104,6 +108,10 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installRoadmap();
+    installOpenWith();
+    installShare();
+    installCloudSync();
     installSmartActions();
     installDataExtraction();
     installContext();
@@ -174,7 +182,7 @@ void AppController::start() {
     startPrivacy();
     clearCopiedFiles();
     // Links a share of the last run handed out are no longer anyone's.
-    sharing().removeOldFiles(0);
+    share_->sharing().removeOldFiles(0);
     applyPinnedPlacement();
     lookBackFrom_ = lookBack_.load();
     refreshCaptureSources();
@@ -196,9 +204,9 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     startPresence();
     snoozing_->start();
-    updateCloudSync();
-    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
-    connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);
+    cloudSync_->update();
+    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, cloudSync_.get(), &CloudSyncFeature::update);
+    connect(&settings_, &AppSettings::cloudFolderChanged, cloudSync_.get(), &CloudSyncFeature::update);
     // Once the strip is up: however much an earlier run left, the start does not wait for it.
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);

@@ -20,7 +20,6 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
-#include "Orvane/Roadmap/RoadmapAccess.h"
 #include "Orvane/Cloud/RefusedCloudEntries.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
@@ -73,15 +72,15 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
-struct CloudPinsJoin;
+class CloudSyncFeature;
 class SharedStripsFeature;
 class SharedStripInvitation;
 struct SharedStripKey;
 struct SharedParticipant;
 struct CloudShareMetadata;
 class HoverZoom;
-struct FinderText;
-class LanternSharing;
+class OpenWithFeature;
+class ShareFeature;
 class PreviewPanel;
 class SearchPreviewController;
 class FloatingNotes;
@@ -100,7 +99,6 @@ class ScrollingCaptureSession;
 class RulesFeature;
 class ShieldFeature;
 class FloatingLanternPanel;
-struct TranslatedImage;
 class FloatingLanterns;
 class VoiceNotesFeature;
 class TranslateFeature;
@@ -115,7 +113,7 @@ class SnoozeFeature;
 class SummariesFeature;
 class VeilWatch;
 class RiverModel;
-class RoadmapModel;
+class RoadmapConnection;
 class RiverWindowController;
 struct RiverPicture;
 struct ReportEntry;
@@ -143,8 +141,11 @@ class AppSettings;
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
 // here. A feature's worker answers check the feature's own lifetime (a QPointer or a token it
-// owns), never the hub's; its texts are its own tr() context, so moving texts out of the hub moves
-// their messages to that context in every language file (ClipboardFeature, CopiedTextActions,
+// owns), never the hub's. A feature that hands captures out or removes them is given a callback
+// that passes the owner gate under its GuardedAction here (ShareFeature, CloudSyncFeature), so the
+// gate stays one place. Its texts go through its own tr() context, never hubText(), which looks in
+// the hub's context and belongs to the hub's own members; moving texts out of the hub moves their
+// messages to the feature's context in every language file (ClipboardFeature, CopiedTextActions,
 // QuickPasteFeature, PastePayloadMaker show it).
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
@@ -413,10 +414,8 @@ public:
     std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
     void revealReport(const std::filesystem::path& folder) const;
 
-    // --- Files opened with Orvane (AppController+Finder.cpp) ---
-    // Text files become pinned copied texts (read off the main thread) and the strip shows them;
-    // images and recordings hang at the pointer and are pinned while the pin limit allows.
-    void hangFinderFiles(const std::vector<std::filesystem::path>& files);
+    // Files opened with Orvane (AppController+Finder.cpp).
+    OpenWithFeature& openWith() const { return *openWith_; }
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -468,30 +467,9 @@ public:
     // application's window with the user's grant of "Paste for me".
     void recordContext(const Lantern& lantern);
     ContextFeature* contextFeature() const;
-    // Image translation's languages; installed when the hub is made.
+    // Image translation (AppController+Translate.cpp); none while another object holds the slot.
     TranslateFeature* translateFeature() const;
 
-    // --- Image translation (AppController+Translate.cpp) ---
-    // Whether the stored recognised text has a line with a letter.
-    bool hasTranslatableText(const Lantern& lantern) const;
-    // A new floating lantern's translate pill and microphone, as its lantern allows.
-    void prepareTranslation(FloatingLanternPanel& panel, const Lantern& lantern);
-    // "Translate Image" (T) for an image whose text has letters.
-    void addTranslateItem(QMenu& menu, const Lantern& lantern);
-    // Floats the image and translates it; a beep when its text has no letters.
-    void translateLantern(const Lantern& lantern);
-    // Starts a translation, goes back to the original, or waits for the running one.
-    void toggleTranslation(FloatingLanternPanel& panel);
-    // One translation of the panel's capture into the language the settings and the text call for.
-    void runTranslation(FloatingLanternPanel& panel);
-    // The floating lantern's translation items, after its Copy.
-    void addFloatingTranslationItems(QMenu& menu, FloatingLanternPanel& panel);
-    // "Translate Into": Automatic and the installed languages, the chosen one marked.
-    QMenu* translateIntoMenu(QMenu& parent, FloatingLanternPanel& panel);
-    // The shown translation's lines, one a line, on the clipboard.
-    void copyTranslation(FloatingLanternPanel& panel, const TranslatedImage& translated);
-    // The translation drawn over the original file, hung as a new capture.
-    void hangTranslatedImage(FloatingLanternPanel& panel, const TranslatedImage& translated);
     std::shared_ptr<SQLiteContextIndex> contextIndex() const;
     // Made on first use with the stored answers; every change of them is stored.
     std::shared_ptr<BrowserContextReader> browserContextReader();
@@ -639,16 +617,8 @@ public:
     // (AppController+Clipboard.cpp wires it).
     ClipboardFeature& clipboardFeature() const { return *clipboard_; }
 
-    // --- Roadmap (AppController+Roadmap.cpp) ---
-    // What the roadmap pane can show. Asking the state asks the keyring the first time; it changes
-    // by `roadmapChanged` alone.
-    using RoadmapAccess = orvane::RoadmapAccess;
-    RoadmapAccess roadmapAccess();
-    // The roadmap pane's model once the key is had, kept for the life of the process while the
-    // address stays the same; none in every other state.
-    RoadmapModel* roadmapModel();
-    // Asks the keyring again, after it gave no key.
-    void askRoadmapKey();
+    // The roadmap pane's service, key and model (AppController+Roadmap.cpp).
+    RoadmapConnection& roadmap() const { return *roadmap_; }
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // The summaries' feature: every known title and description, and the queue that makes them.
@@ -682,45 +652,17 @@ public:
     // Shows a lantern where it lives (an opened desktop-search item, an answer's source): on its
     // strip, switched to and lit; in the basket or on the river; a snoozed one is woken.
     void revealLantern(const LanternID& id);
-    // --- Voice notes (AppController+VoiceNotes.cpp) ---
-    // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
-    // the note index cannot be read.
-    std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
-    void installVoiceNotes();
-    // The voice notes' state; none while another object holds the slot.
+    // Voice notes (AppController+VoiceNotes.cpp); none while another object holds the slot.
     VoiceNotesFeature* voiceFeature() const;
-    // The lanterns that have a note, read from the index once and kept in step from then on.
-    const std::unordered_set<LanternID>& lanternsWithNotes() const;
-    // Records a note for the lantern (on the strip, in the basket, on the river or floating): until
-    // V is let go when held, else until finished. One recording at a time.
-    void startVoiceNote(const LanternID& id, bool held);
-    // Ends the recording: kept from 0.6 s on, thrown away when shorter.
-    void finishVoiceNote();
-    void tickVoiceMeter();
     void releaseVoiceKey() override;
-    void toggleVoiceNotePlayback(const LanternID& id);
-    // The badge goes at once; the row and the recording shortly after, off the main thread.
-    void deleteVoiceNote(const LanternID& id);
-    // Play or Stop, Copy once there is a transcript, and Delete; or the hint that V records one.
-    void voiceNoteMenuItems(QMenu& menu, const Lantern& lantern);
-    void applyVoiceNoteFlags(LanternVisual& visual) const;
-    // After a note was stored, transcribed or deleted: its card, an open search and its desktop-search item.
-    void voiceNoteChanged(const LanternID& id);
 
     // --- Bug reports (AppController+BugReport.cpp) ---
     void installBugReport();
-    // Where each lantern was taken, for those that have a stored context; empty when the index
-    // cannot be read.
-    std::unordered_map<LanternID, CaptureContext> captureContexts(const std::vector<Lantern>& lanterns) const;
     // The stored recognised lines joined by line feeds; none without an analysis or when it
     // cannot be read.
     std::optional<std::string> analysisText(const LanternID& id) const;
     // The name a person knows the application by.
     std::string applicationName(const std::string& id) const;
-    // Asks the user for a folder in which new folders may be made; none when cancelled.
-    std::optional<std::filesystem::path> askForFolder(const std::string& prompt, const std::string& message) const;
-    // Shows the file selected in the file manager.
-    void revealFile(const std::filesystem::path& file) const;
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -1090,15 +1032,8 @@ public:
     // Runs the action at once, or after the owner's check when any of the lanterns is sealed.
     void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
 
-    // --- Sharing (AppController+Share.cpp) ---
-    // The "Share" menu of the desktop's services for these lanterns or copied texts.
-    QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
-    QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
-    // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
-    // modification and kept for an hour; none when that copy cannot be made.
-    std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
-    // Made on first use over the caches' "Sharing" folder; it holds the strip down while it shares.
-    LanternSharing& sharing();
+    // Sharing through the desktop's services (AppController+Share.cpp).
+    ShareFeature& share() const { return *share_; }
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -1136,34 +1071,9 @@ public:
     CloudAccount& cloudAccount();
     // What the cloud folder's readers refused this run; a share's window says when its strip has some.
     RefusedCloudEntries& refusedCloudEntries() { return *refusedCloudEntries_; }
-    // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
-    // when none is set or it names no absolute folder.
-    std::filesystem::path cloudFolder() const;
-    // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
-    // holds after the home folder moves, else as it is. Both it and turning sync on send captures
-    // where other machines read them, so both pass the owner gate.
-    void chooseCloudFolder(const std::filesystem::path& folder);
-    void turnCloudSync(bool on);
-    // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
-    // pin never makes it, since a missing one is a disk or a sync folder not there now.
-    void makeCloudFolder();
     Timers& timers();
-    // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
-    // once, then a pass every minute that brings in what was sent to this user. Without a cloud
-    // folder the setting is turned off and the user told why.
-    void updateCloudSync();
-    // Mirrors one pin change at once; a failure is silent, since the next push pass writes every pin.
-    void pushToCloud(const Lantern& lantern, bool pinned);
-    // One pass, off the main thread; the captures it brings hang as any capture does. A pass asked
-    // for while one runs is skipped, so no incoming capture hangs twice.
-    void syncCloud(bool pushPinned);
-    bool isCloudSyncing() const { return cloudSyncing_; }
-    bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
-    // This computer joins the pinned lanterns its person's other computers keep in the cloud folder:
-    // it writes as their user from now on, taken from the folder when one user keeps pins there, else
-    // `chosen`. Joining puts this computer's pins where that user's installations read them, so it
-    // passes the owner gate first. The folder is read on the cloud worker; `told` hears on the main thread.
-    void joinCloudPins(const std::optional<std::string>& chosen, std::function<void(const CloudPinsJoin&)> told);
+    // Pinned lanterns mirrored through the cloud folder, and captures sent there brought in.
+    CloudSyncFeature& cloudSync() const { return *cloudSync_; }
 
     // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
     // The feature's state; none while another object holds the slot.
@@ -1237,8 +1147,6 @@ public:
     // --- Brand kit ---
     // The user's looks, the look Shift-drag and "Beautify & Copy" use, and their pictures.
     BrandKitFeature& brandKit() const;
-    // Runs a brand-kit job (drawing a look, copying or trashing its files) on its worker.
-    void startBrandKitJob(std::function<void()> job);
 
 signals:
     void stripsDidChange();
@@ -1248,8 +1156,6 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
-    // What roadmapAccess() answers changed.
-    void roadmapChanged();
     // A watched folder went missing or came back (isFolderMissing).
     void folderPresenceChanged();
 
@@ -1341,14 +1247,10 @@ private:
     void noteWaitingForSpace();
     void noteKeptAfterSpace();
 
-    void hangFinderTexts(const std::vector<std::filesystem::path>& files);
-    void addFinderTexts(const std::vector<FinderText>& texts);
-    void hangFinderCaptures(const std::vector<std::filesystem::path>& files);
+    void installOpenWith();
+    std::unique_ptr<OpenWithFeature> openWith_;
     void logError(const std::string& message) const;
-    void beginVoiceRecording(const LanternID& id, bool held);
-    void keepVoiceNote(const LanternID& id, const std::filesystem::path& recorded, double duration);
-    void recoverVoiceNoteIDs(const LanternID& id);
-    void explainMicrophoneDenial();
+    void installVoiceNotes();
     void burnPrivate(double lifetime);
     // The burn timer set for the next deadline (the pause after a refusal when `failed`).
     void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
@@ -1375,15 +1277,8 @@ private:
     std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
-    // Owned as a child; replaced only by roadmapModel().
-    RoadmapModel* roadmap_ = nullptr;
-    std::optional<std::string> roadmapKey_;
-    bool roadmapKeyAsked_ = false;
-    bool roadmapKeyAsking_ = false;
-    std::optional<QUrl> trustedRoadmapServer();
-    // Whether an ask of the keyring began.
-    bool startRoadmapKeyAsk();
-    void roadmapKeyArrived(std::optional<std::string> key);
+    void installRoadmap();
+    std::unique_ptr<RoadmapConnection> roadmap_;
 
     // Strip search.
     // Shows what the run with this ticket, asked at that time, found, unless a newer run's answer
@@ -1593,8 +1488,8 @@ private:
     void onCloudWorker(std::function<std::function<void()>()> work);
     void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
-    std::unique_ptr<Timers::Handle> syncTimer_;
-    bool cloudSyncing_ = false;
+    void installCloudSync();
+    std::unique_ptr<CloudSyncFeature> cloudSync_;
 
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();
@@ -1653,13 +1548,8 @@ private:
                                                  bool file, bool firstOfCopy) const;
 
     void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
-    struct SharedCopy {
-        std::filesystem::path file;
-        Date madeAt;
-    };
-    using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
-    std::map<SharedCopyKey, SharedCopy> sharedCopies_;
-    std::unique_ptr<LanternSharing> sharing_;
+    void installShare();
+    std::unique_ptr<ShareFeature> share_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
     // The one open search preview, a child of the hub; it goes when its window closes.

@@ -4,6 +4,7 @@
 #include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/OpenWith/OpenWithFeature.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
@@ -121,7 +122,7 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
         }
         found.push_back(absolute.lexically_normal());
     }
-    if (!found.empty()) controller_->hangFinderFiles(found);
+    if (!found.empty()) controller_->openWith().hang(found);
 }
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
@@ -75,14 +76,14 @@ public:
         if (hub_.loginSwitch().flip) hub_.loginSwitch().flip();
     }
     void applyPinnedPlacement() override { hub_.applyPinnedPlacement(); }
-    std::filesystem::path cloudFolder() const override { return hub_.cloudFolder(); }
-    void chooseCloudFolder(const std::filesystem::path& folder) override { hub_.chooseCloudFolder(folder); }
-    void turnCloudSync(bool on) override { hub_.turnCloudSync(on); }
-    void makeCloudFolder() override { hub_.makeCloudFolder(); }
-    void updateCloudSync() override { hub_.updateCloudSync(); }
+    std::filesystem::path cloudFolder() const override { return hub_.cloudSync().folder(); }
+    void chooseCloudFolder(const std::filesystem::path& folder) override { hub_.cloudSync().chooseFolder(folder); }
+    void turnCloudSync(bool on) override { hub_.cloudSync().turn(on); }
+    void makeCloudFolder() override { hub_.cloudSync().makeFolder(); }
+    void updateCloudSync() override { hub_.cloudSync().update(); }
     void joinCloudPins(const std::optional<std::string>& chosen,
                        std::function<void(const CloudPinsJoin&)> told) override {
-        hub_.joinCloudPins(chosen, std::move(told));
+        hub_.cloudSync().joinPins(chosen, std::move(told));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Hub/ToolSectionContexts.h"
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 
 #include <QPointer>
@@ -79,16 +80,16 @@ RulesPane::Context rulesPaneContext(AppController& hub) {
 }
 
 RoadmapPane::Context roadmapPaneContext(AppController& hub) {
-    QPointer<AppController> self(&hub);
+    QPointer<RoadmapConnection> self(&hub.roadmap());
     RoadmapPane::Context context;
     context.settings = &hub.settings();
-    context.access = [self] { return self ? self->roadmapAccess() : RoadmapAccess::unavailable; };
-    context.model = [self] { return self ? self->roadmapModel() : nullptr; };
+    context.access = [self] { return self ? self->access() : RoadmapAccess::unavailable; };
+    context.model = [self] { return self ? self->model() : nullptr; };
     context.askKey = [self] {
-        if (self) self->askRoadmapKey();
+        if (self) self->askKey();
     };
     context.whenChanged = [self](QObject* receiver, std::function<void()> changed) {
-        if (self) QObject::connect(self.data(), &AppController::roadmapChanged, receiver, std::move(changed));
+        if (self) QObject::connect(self.data(), &RoadmapConnection::changed, receiver, std::move(changed));
     };
     return context;
 }

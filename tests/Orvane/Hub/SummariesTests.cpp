@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/River/RiverFeature.h"
@@ -209,7 +210,7 @@ TEST(Summaries, WithoutAModelTheTitleComesFromTheTextAndTheItemCarriesIt) {
     EXPECT_NE(items[0].textContent.find("Quarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00"),
               std::string::npos);
     EXPECT_NE(items[0].textContent.find("Pay before Friday"), std::string::npos);
-    EXPECT_EQ(hub.voiceNotes({invoice.id, blank.id}),
+    EXPECT_EQ(hub.voiceFeature()->transcripts({invoice.id, blank.id}),
               (std::unordered_map<LanternID, std::string>{{invoice.id, "Pay before Friday"}}));
     EXPECT_EQ(items[0].contentURL, invoice.fileURL);
     const auto entry = hub.spotlightEntry(invoice, {{invoice.id, "Spoken note"}});
