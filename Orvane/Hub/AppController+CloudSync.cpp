@@ -1,5 +1,6 @@
 // Pinned lanterns mirrored into the cloud folder, and captures sent there brought onto the strip.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Cloud/CloudIdentity.h"
 #include "Orvane/Cloud/CloudPinsJoin.h"
@@ -156,7 +157,7 @@ void AppController::joinCloudPins(const std::optional<std::string>& chosen, std:
                 if (!self) return;
                 if (join.outcome == CloudPinsJoin::Outcome::joined) {
                     self->settings_.defaults().setValue(CloudIdentity::userKey, QString::fromStdString(join.user));
-                    self->settings_.defaults().sync();
+                    SettingsFileWriter::sync(self->settings_.defaults());
                     // This computer's pins go to the list it joined at once, not at the next start.
                     if (self->settings_.iCloudSyncEnabled()) self->syncCloud(true);
                 }
