@@ -123,20 +123,32 @@ void AppController::drainClipboardImages() {
 void AppController::drainClipboardTexts() {
     if (!clipboardTexts_) return;
     while (auto copied = clipboardTexts_->tryNext()) {
-        const bool wanted = ClipTextClassifier::classify(copied->text) == ClipTextKind::link
-                                ? settings_.hangCopiedLinks()
-                                : settings_.clipboardHistoryEnabled();
+        const ClipTextKind kind = copied->kind.value_or(ClipTextClassifier::classify(copied->text));
+        const bool wanted = kind == ClipTextKind::link ? settings_.hangCopiedLinks() : settings_.clipboardHistoryEnabled();
         if (!wanted || !services_.recordCopiedText) continue;
         if (copied->cutFrom && services_.logNotice)
             services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
                                 megabytes(ClipText::maximumBytes));
-        if (const auto unsaved = services_.recordCopiedText(*copied)) {
-            if (unsaved->outOfSpace) noteWaitingForSpace();
-            scheduleCopyRetry(false);
-        } else if (services_.clips && services_.clips->hasUnsaved()) {
-            // The history writes again: what it refused may go through now.
-            scheduleCopyRetry(true);
-        }
+        // Trimmed, keyed and written on a worker, one copy after another: a megabyte takes tens
+        // of milliseconds. The history's new list comes back as every change of it does.
+        QPointer<AppController> self(this);
+        pools_->start(WorkPools::Kind::copiedTexts, [self, record = services_.recordCopiedText,
+                                                      copied = std::move(*copied)] {
+            const auto unsaved = record(copied);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, unsaved] {
+                    if (!self) return;
+                    if (unsaved) {
+                        if (unsaved->outOfSpace) self->noteWaitingForSpace();
+                        self->scheduleCopyRetry(false);
+                    } else if (self->services_.clips && self->services_.clips->hasUnsaved()) {
+                        // The history writes again: what it refused may go through now.
+                        self->scheduleCopyRetry(true);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
     }
 }
 
