@@ -135,20 +135,34 @@ std::optional<CaptureEvent> ClipboardFeature::nextImage() {
 void ClipboardFeature::drainTexts() {
     if (!texts_) return;
     while (auto copied = texts_->tryNext()) {
-        const bool wanted = ClipTextClassifier::classify(copied->text) == ClipTextKind::link
-                                ? context_.settings.hangCopiedLinks()
-                                : context_.settings.clipboardHistoryEnabled();
+        // The watcher tells the kind where it read the copy; telling it here read a megabyte again.
+        const ClipTextKind kind = copied->kind.value_or(ClipTextClassifier::classify(copied->text));
+        const bool wanted =
+            kind == ClipTextKind::link ? context_.settings.hangCopiedLinks() : context_.settings.clipboardHistoryEnabled();
         if (!wanted || !context_.recordCopiedText) continue;
         if (copied->cutFrom && context_.logNotice)
             context_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
                                megabytes(ClipText::maximumBytes));
-        if (const std::optional<bool> outOfSpace = context_.recordCopiedText(*copied)) {
-            if (*outOfSpace) context_.waitingForSpace();
-            scheduleCopyRetry(false);
-        } else if (context_.clips && context_.clips->hasUnsaved()) {
-            // The history writes again: what it refused may go through now.
-            scheduleCopyRetry(true);
-        }
+        // Trimmed, keyed and written off the main thread, one copy after another; the history's
+        // new list comes back as every change of it does, and what the write says comes back here.
+        QPointer<ClipboardFeature> self(this);
+        auto write = [self, record = context_.recordCopiedText, copied = std::move(*copied)] {
+            const std::optional<bool> outOfSpace = record(copied);
+            QMetaObject::invokeMethod(
+                self.data(), [self, outOfSpace] { if (self) self->recorded(outOfSpace); }, Qt::QueuedConnection);
+        };
+        if (context_.runCopiedText) context_.runCopiedText(std::move(write));
+        else write();
+    }
+}
+
+void ClipboardFeature::recorded(std::optional<bool> outOfSpace) {
+    if (outOfSpace) {
+        if (*outOfSpace) context_.waitingForSpace();
+        scheduleCopyRetry(false);
+    } else if (context_.clips && context_.clips->hasUnsaved()) {
+        // The history writes again: what it refused may go through now.
+        scheduleCopyRetry(true);
     }
 }
 

@@ -42,6 +42,9 @@ public:
         // Writes one copied text into the history: none when written (or nothing to write), else
         // whether the disk was full; the text then waits unsaved in the history's list.
         std::function<std::optional<bool>(const CopiedText&)> recordCopiedText;
+        // Runs a copy's writing after the copies before it, off the main thread (at once without one):
+        // a megabyte's trim and key take tens of milliseconds.
+        std::function<void(std::function<void()>)> runCopiedText;
         // The history; its repositories, made off the main thread (never throws; the sealed one
         // falls back to memory without a key); whether that last happened; whether the sealed
         // table holds a text (none: taken as yes).
@@ -111,6 +114,8 @@ private:
     void refreshOffersTextTab();
     // Copied texts the history could not write are tried again on a timer of their own, with the
     // captures' waits, and at once after the next text it could write.
+    // What the writing of a copy said: none when written, else whether the disk was full.
+    void recorded(std::optional<bool> outOfSpace);
     void scheduleCopyRetry(bool soon);
     void retryUnsavedCopies();
     void openSealedHistory();

@@ -1,5 +1,7 @@
 #include "Orvane/Cloud/CloudSyncFeature.h"
 
+#include "Orvane/Settings/SettingsFileWriter.h"
+
 #include "Orvane/Cloud/CloudIdentity.h"
 #include "Orvane/Cloud/CloudPinsJoin.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -143,7 +145,7 @@ void CloudSyncFeature::joinPins(const std::optional<std::string>& chosen, std::f
                 if (!self) return;
                 if (join.outcome == CloudPinsJoin::Outcome::joined) {
                     self->context_.settings->defaults().setValue(CloudIdentity::userKey, QString::fromStdString(join.user));
-                    self->context_.settings->defaults().sync();
+                    SettingsFileWriter::sync(self->context_.settings->defaults());
                     // This computer's pins go to the list it joined at once, not at the next start.
                     if (self->context_.settings->iCloudSyncEnabled()) self->sync(true);
                 }

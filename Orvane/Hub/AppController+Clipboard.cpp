@@ -19,6 +19,7 @@ void AppController::installClipboard() {
     context.makeRepository = services_.makeClipRepository;
     context.repositoryFellBack = services_.clipHistoryFellBack;
     context.textsStored = services_.clipTextsStored;
+    context.runCopiedText = [this](std::function<void()> job) { pools_->start(WorkPools::Kind::copiedTexts, std::move(job)); };
     context.runOnKeyring = [this](std::function<void()> job) { pools_->start(WorkPools::Kind::keyring, std::move(job)); };
     context.runHousekeeping = [this](std::function<void()> job) {
         pools_->start(WorkPools::Kind::housekeeping, std::move(job));

@@ -29,7 +29,7 @@ public:
 
     void start(std::function<void()> done) override;
     AppEnvironment& environment() override { return environment_; }
-    std::vector<Lantern> lanterns() const override { return controller_->lanterns(); }
+    const std::vector<Lantern>& lanterns() const override { return controller_->lanterns(); }
     std::vector<Lantern> basket() const override { return controller_->basket().toVector(); }
     LanternList basketList() const override { return controller_->basket(); }
 
