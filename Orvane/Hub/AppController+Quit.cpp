@@ -11,8 +11,9 @@ namespace orvane {
 
 void AppController::finishIntake() {
     // Texts read off the clipboard whose notice the main thread never came to: a few, into the
-    // history before the database closes.
+    // history before the database closes, after those already on their way there.
     clipboard_->drainTexts();
+    pools_->waitForDone(WorkPools::Kind::copiedTexts);
     // Copied pictures already written as files wait with the refused captures, whose list the
     // next start hangs: nothing of the store runs on the way out.
     while (const auto event = clipboard_->nextImage()) {

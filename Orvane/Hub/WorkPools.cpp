@@ -37,4 +37,6 @@ void WorkPools::waitForDone() {
     for (auto& pool : pools_) pool->waitForDone();
 }
 
+void WorkPools::waitForDone(Kind kind) { pools_[static_cast<std::size_t>(kind)]->waitForDone(); }
+
 } // namespace orvane

@@ -76,6 +76,8 @@ public:
     void start(Kind kind, std::function<void()> job);
     // Returns once no job of any kind runs or waits.
     void waitForDone();
+    // Returns once no job of this kind runs or waits.
+    void waitForDone(Kind kind);
 
 private:
     static constexpr std::size_t kindCount = static_cast<std::size_t>(Kind::housekeeping) + 1;
