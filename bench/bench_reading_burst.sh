@@ -11,7 +11,8 @@
 # sqlite3 and tesseract; without a folder, 100 drawn screenshots of orvane_bench_screenshots are
 # read; ORVANE_BENCH_SHOTS changes their number. Each tesseract runs on one thread: on a loaded
 # machine its own threads made it slower, not faster; ORVANE_BENCH_TESSERACT_THREADS gives it more,
-# ORVANE_BENCH_TESSERACT_NICE another niceness than the readers' +5, and ORVANE_BENCH_NO_TESSERACT=1
+# ORVANE_BENCH_TESSERACT_NICE another niceness than the readers' +5, ORVANE_BENCH_TESSERACT_PROCESSES
+# another number of them at once (as many as the readers' text engines, say), and ORVANE_BENCH_NO_TESSERACT=1
 # leaves it out, to compare two builds in turns)
 set -euo pipefail
 
@@ -47,26 +48,30 @@ analysed() {
          WHERE l.file_path LIKE '$shots/Screenshot %'"
     echo "${reply:-0}"
 }
-# The resident KiB of the application and its reader processes now, of the application alone, and
-# how many of them read pages, in $resident, $own and $readers; and in $proportional their
-# proportional share (each page of a library they all map counted once, not once a process).
+# The resident KiB of the application and its reader processes now, of the application alone, of
+# the readers that read pages, and how many of those there are, in $resident, $own, $reading and
+# $readers (the rest are thumbnail processes); and in $proportional their proportional share (each
+# page of a library they all map counted once, not once a process).
 sample() {
     resident=0
     readers=0
     own=0
+    reading=0
     proportional=0
-    local children child rss command
+    local children child rss command reads
     children=$(cat /proc/"$pid"/task/*/children 2>/dev/null || true)
     for child in $pid $children; do
+        reads=""
         if [ "$child" != "$pid" ]; then
             [ "$(readlink "/proc/$child/exe" 2>/dev/null)" = "$reader" ] || continue
             # The same program makes thumbnails (`--picture`): its memory counts, but it reads no page.
             # (One that ended meanwhile has no command line left, and is neither.)
             command=$( { tr '\0' ' ' < "/proc/$child/cmdline"; } 2>/dev/null) || continue
-            case "$command" in *--picture*|"") ;; *) readers=$(( readers + 1 )) ;; esac
+            case "$command" in *--picture*|"") ;; *) readers=$(( readers + 1 )) reads=1 ;; esac
         fi
         rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$child/status" 2>/dev/null || echo 0)
         resident=$(( resident + ${rss:-0} ))
+        [ -z "$reads" ] || reading=$(( reading + ${rss:-0} ))
         [ "$child" != "$pid" ] || own=${rss:-0}
         rss=$(awk '/^Pss:/ { print $2 }' "/proc/$child/smaps_rollup" 2>/dev/null || echo 0)
         proportional=$(( proportional + ${rss:-0} ))
@@ -78,6 +83,7 @@ started=$(now_ms)
 cp "$work/prepared/"*.png "$shots/"
 peak=0
 own_peak=0
+reading_peak=0
 proportional_peak=0
 most_readers=0
 deadline=$(( started + 1800000 ))
@@ -87,6 +93,7 @@ until [ "$polls" -gt 0 ] && [ "$done_count" -ge "$count" ]; do
     sample
     [ "$resident" -gt "$peak" ] && peak=$resident
     [ "$own" -gt "$own_peak" ] && own_peak=$own
+    [ "$reading" -gt "$reading_peak" ] && reading_peak=$reading
     [ "$proportional" -gt "$proportional_peak" ] && proportional_peak=$proportional
     [ "$readers" -gt "$most_readers" ] && most_readers=$readers
     # The database every 0.5 s; the memory every 0.1 s.
@@ -99,7 +106,8 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 with_text=$(ask "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
                  WHERE l.file_path LIKE '$shots/Screenshot %' AND length(a.text) > 0"; echo "$reply")
 echo "bench_reading_burst: $count screenshots searchable in ${seconds} s, $with_text with text;" \
-     "peak of the application and its readers $(( peak / 1024 )) MiB (the application alone $(( own_peak / 1024 )) MiB;" \
+     "peak of the application and its readers $(( peak / 1024 )) MiB (the application alone $(( own_peak / 1024 )) MiB," \
+     "the readers reading pages $(( reading_peak / 1024 )) MiB;" \
      "proportional set $(( proportional_peak / 1024 )) MiB)," \
      "at most $most_readers readers; load $load_before before, $load_after after"
 # What the readers keep once the burst is read, while the application keeps them for the next one.
@@ -110,7 +118,7 @@ echo "bench_reading_burst: ${ORVANE_BENCH_IDLE_SECONDS:-5} s after reading, the 
 [ -z "${ORVANE_BENCH_NO_TESSERACT:-}" ] || exit 0
 
 # The bare engine over the same files, as many at once, each peak from GNU time.
-processes=$(( most_readers > 0 ? most_readers : 1 ))
+processes=${ORVANE_BENCH_TESSERACT_PROCESSES:-$(( most_readers > 0 ? most_readers : 1 ))}
 # At the readers' priority, below the application's, as reading is: on a busy machine the
 # priority decides more of the time than the work does.
 niceness=${ORVANE_BENCH_TESSERACT_NICE:-5}

@@ -42,11 +42,13 @@ struct AnalysisQueue::State {
     std::deque<Started> started;
 };
 
-int AnalysisQueue::pagesInFlight(int cores, int memoryMiB) {
-    return std::max(1, std::min(cores - 1, memoryMiB / pageMiB));
+int AnalysisQueue::enginesAtOnce(int cores, int memoryMiB) {
+    return std::max(1, std::min(cores - 1, memoryMiB / engineMiB));
 }
 
-int AnalysisQueue::defaultWorkers() { return pagesInFlight(QThread::idealThreadCount(), readingMiB); }
+int AnalysisQueue::defaultEngines() { return enginesAtOnce(QThread::idealThreadCount(), readingMiB); }
+
+int AnalysisQueue::defaultWorkers() { return 1; }
 
 AnalysisQueue::AnalysisQueue(int workers, std::chrono::milliseconds idleTime, Release releaseEngines)
     : state_(std::make_shared<State>()), idleTimer_(std::make_unique<QTimer>()),

@@ -59,17 +59,21 @@ public:
     // Whether worker threads, and the engines they keep, are alive.
     bool hasWorkers() const;
 
-    // What a page in flight holds: its text engine with the models and work of a screenshot, the
-    // decoded and grey copies, the codes' and faces' work.
-    static constexpr int pageMiB = 64;
+    // What a text engine holds while it reads: its models and the work of its part of a page, with
+    // its share of the decoded and grey copies, the codes' and faces' work.
+    static constexpr int engineMiB = 64;
     // What reading may hold on top of the rest of the application, which a burst of captures
     // (their rows, thumbnails and cards) takes to some 250 MiB of the 400 MiB it may peak at.
     static constexpr int readingMiB = 160;
 
-    // Pages read at once: a page for every core but one, which stays with the main thread for
-    // hanging new captures, as far as the pages fit in `memoryMiB`; at least one.
-    static int pagesInFlight(int cores, int memoryMiB);
+    // Text engines reading at once: one for every core but one, which stays with the main thread
+    // for hanging new captures, as far as they fit in `memoryMiB`; at least one.
+    static int enginesAtOnce(int cores, int memoryMiB);
     // For this machine's cores and the memory set aside for reading.
+    static int defaultEngines();
+    // Pages read at once: one, whose reader splits it over the engines. Each page in a reader of its
+    // own held the engines' libraries, the face search and a heap once a page, and split its page
+    // onto a second engine as well, so that pages at once were half the engines alive.
     static int defaultWorkers();
 
 private:

@@ -191,15 +191,17 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();
 
+    // Screenshots are read in a reader process beside the application, so the engines' libraries and
+    // what they leave in the heap go when reading stops, and an engine that fails on a hostile image
+    // takes only its reader down. One reader reads a page at a time with every engine reading may
+    // keep, the page's halves on two at once: the engines' libraries, the face search and the heap
+    // are there once, not once a page.
     s.analysisWorkers = AnalysisQueue::defaultWorkers();
-    // Screenshots are read in reader processes beside the application, one per page in flight, so
-    // the engines' libraries and what they leave in the heap go when reading stops, and an engine
-    // that fails on a hostile image takes only its reader down. Each reader may keep as many text
-    // engines as pages are in flight, and reads a page's halves on two when it has them.
     std::error_code noProgram;
     const auto readers = std::make_shared<ScreenshotReaders>(
         OrvanePrograms::reader(OrvanePrograms::running(noProgram)));
-    s.analyzeImage = [readers, engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
+    s.analyzeImage = [readers, engines = AnalysisQueue::defaultEngines()](const std::filesystem::path& file,
+                                                                          const LanternID& id) {
         return readers->analyze(file, id, analysisPixelSize, engines);
     };
     // The end-to-end tests shorten how long idle reading keeps its readers.

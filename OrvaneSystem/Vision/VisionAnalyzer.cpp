@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <future>
 
@@ -36,6 +37,8 @@ constexpr double smallestEnlargement = 1.3;
 constexpr double tableEnlargement = 2;
 // What the allocator maps apart rather than taking from its heap.
 constexpr int largeBlock = 256 * 1024;
+// Set by readOnFewThreads: the face search's cascade goes with each page.
+std::atomic<bool> faceSearchGoesWithItsPage = true;
 
 std::string errorText(VisionAnalyzerErrorKind kind) {
     switch (kind) {
@@ -158,7 +161,14 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
     // Labelling needs nothing of the text pass, so it runs beside it, on a second core.
-    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
+    auto labelling = std::async(std::launch::async, [image] {
+        std::vector<ImageLabel> labels = ImageLabeller::labels(image);
+        // The cascade keeps the integral images of every scale it searched, some 40 MiB, which
+        // would stay through the text's reading, where the page peaks; parsing it again for the
+        // next page takes some 30 ms of this thread.
+        if (faceSearchGoesWithItsPage) FaceDetector::releaseCascades();
+        return labels;
+    });
     std::vector<DetectedCode> codes = detectCodes(image);
 
     std::vector<RecognizedLine> recognized;
@@ -206,6 +216,7 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
 }
 
 void VisionAnalyzer::readOnFewThreads() {
+    faceSearchGoesWithItsPage = true;
     ::mallopt(M_ARENA_MAX, 2);
     // A decoded picture, its grey copies and the engines' page images are megabytes each: mapped
     // apart, each goes back to the system when freed. Otherwise the allocator raises this bound

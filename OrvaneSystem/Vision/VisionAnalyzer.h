@@ -59,8 +59,9 @@ struct VisionAnalyzer {
     static void releaseEngines();
     // For a process that reads one page at a time, before it starts any thread: the allocator keeps
     // to two arenas (every thread that allocates would have one of its own, which keeps what was
-    // freed in it) and gives a page's large buffers back as they are freed, and Qt's image
-    // conversions keep to one pooled thread.
+    // freed in it) and gives a page's large buffers back as they are freed, Qt's image
+    // conversions keep to one pooled thread, and the face search lets its cascade go once a page's
+    // faces are found.
     static void readOnFewThreads();
 };
 

@@ -208,14 +208,14 @@ TEST(AnalysisQueue, RunsAtMostItsWorkersAtOnceAndCompletesInTheOrderAccepted) {
     EXPECT_TRUE(done.allOnMain);
 }
 
-TEST(AnalysisQueue, ReadsAPagePerCoreButOneAsFarAsTheMemoryForReadingHolds) {
+TEST(AnalysisQueue, ReadsWithAnEnginePerCoreButOneAsFarAsTheMemoryForReadingHolds) {
     struct Case {
-        int cores, memoryMiB, pages;
+        int cores, memoryMiB, engines;
     };
-    const int page = AnalysisQueue::pageMiB;
-    for (const Case& c : {Case{8, 8 * page, 7}, Case{8, 3 * page + page / 2, 3}, Case{16, 2 * page, 2},
-                          Case{2, 8 * page, 1}, Case{1, 8 * page, 1}, Case{8, 0, 1}})
-        EXPECT_EQ(AnalysisQueue::pagesInFlight(c.cores, c.memoryMiB), c.pages) << c.cores << " cores, " << c.memoryMiB;
+    const int engine = AnalysisQueue::engineMiB;
+    for (const Case& c : {Case{8, 8 * engine, 7}, Case{8, 3 * engine + engine / 2, 3}, Case{16, 2 * engine, 2},
+                          Case{2, 8 * engine, 1}, Case{1, 8 * engine, 1}, Case{8, 0, 1}})
+        EXPECT_EQ(AnalysisQueue::enginesAtOnce(c.cores, c.memoryMiB), c.engines) << c.cores << " cores, " << c.memoryMiB;
 }
 
 // Whatever niceness the process starts with (a session or a launcher may nice it), its readers run

@@ -261,35 +261,41 @@ TEST(ReaderMessages, RequestsAndAnswersComeBackAsTheyWereSent) {
 // The face search over a screenshot leaves its scaled copies (tens of MiB) in the cascade: kept while
 // the pages of a burst follow one another, they go once a reader waits for its next page, so an idle
 // reader holds little more than its text engines.
-TEST_F(ScreenshotReadersTest, AReaderWaitingForItsNextPageLetsTheFaceSearchGo) {
+// A full screen of code in a terminal's font is read twice, the second time enlarged about three
+// times on both engines: what the reader peaks at reading it, the libraries of the engines
+// included, and what it keeps right after, when only the engines are to stay.
+TEST_F(ScreenshotReadersTest, AReaderReadingAScreenOfCodePeaksWithinItsBoundAndKeepsOnlyItsEngines) {
     test::ensureGuiApplication();
     QImage image(1920, 1080, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(QColor("#1e1e1e"));
     QPainter painter(&image);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(28);
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(14);
     painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int row = 0; row < 12; ++row) painter.drawText(60, 80 + row * 80, "Invoice line " + QString::number(row));
+    painter.setPen(QColor("#d4d4d4"));
+    for (int row = 0; row < 60; ++row)
+        painter.drawText(8, 17 + row * 17,
+                         QString("    if (count_%1 > limit) { total += weights[%1] * 0.5; } // line %1").arg(row));
     painter.end();
-    const fs::path shot = folder / "Screen.png";
+    const fs::path shot = folder / "Code.png";
     ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
 
     ScreenshotReaders readers(realReader);
-    readers.analyze(shot, LanternID::make(), 4096, 2);
+    const std::string text = readers.analyze(shot, LanternID::make(), 4096, 2).text();
+    EXPECT_NE(text.find("weights[12]"), std::string::npos) << text;
     const auto alive = children();
     ASSERT_EQ(alive.size(), 1u);
-    const fs::path status = fs::path("/proc") / std::to_string(alive[0].first) / "status";
-    const auto anonymousMiB = [&] {
-        const std::string text = readAll(status);
-        const auto at = text.find("RssAnon:");
-        return at == std::string::npos ? 0ull : std::stoull(text.substr(at + 8)) / 1024;
+    const std::string status = readAll(fs::path("/proc") / std::to_string(alive[0].first) / "status");
+    const auto mib = [&](const std::string& field) {
+        const auto at = status.find(field + ":");
+        return at == std::string::npos ? 0ull : std::stoull(status.substr(at + field.size() + 1)) / 1024;
     };
-    const auto reading = anonymousMiB();
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (anonymousMiB() + 16 > reading && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_LE(anonymousMiB() + 16, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    // Reached: 214-220 MiB, of which some 55 are libraries; 250 while the face search kept the
+    // integral images of its page through the text's reading.
+    EXPECT_LE(mib("VmHWM"), 235u) << "the reader peaked at " << mib("VmHWM") << " MiB";
+    // Two engines' models are some 26 MiB each; the page's copies, its labels and the face search's
+    // images are gone. Reached: 74 MiB; 108 with the face search's images.
+    EXPECT_LE(mib("RssAnon"), 90u) << "the reader kept " << mib("RssAnon") << " MiB after the page";
     readers.closeIdle();
     EXPECT_TRUE(noChildrenWithin(ScreenshotReaders::endingTime + 1s));
 }
@@ -311,12 +317,14 @@ TEST_F(ScreenshotReadersTest, AReaderIdleLongerLetsItsTextEnginesGoAndReadsTheNe
         const auto at = lines.find("RssAnon:");
         return at == std::string::npos ? 0ull : std::stoull(lines.substr(at + 8)) / 1024;
     };
-    // An engine's models alone are some 45 MiB.
+    // An engine's models alone are some 26 MiB; once they go the reader holds little more than its
+    // libraries.
     const auto reading = anonymousMiB();
     const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (anonymousMiB() + 30 > reading && std::chrono::steady_clock::now() < deadline)
+    while ((anonymousMiB() + 20 > reading || anonymousMiB() > 16) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
-    EXPECT_LE(anonymousMiB() + 30, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    EXPECT_LE(anonymousMiB() + 20, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    EXPECT_LE(anonymousMiB(), 16u) << "the idle reader kept " << anonymousMiB() << " MiB";
     EXPECT_EQ(readers.analyze(shot, LanternID::make(), 4096, 2).text(), text);
     EXPECT_EQ(children().size(), 1u) << "the same reader read the next page";
     readers.closeIdle();
