@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanel.h"
@@ -25,7 +26,7 @@ constexpr std::int64_t longestBasketDays = 30;
 } // namespace
 
 void AppController::showBasket(const std::string& searchText) {
-    if (isLocked()) {
+    if (privacyLock_->isLocked()) {
         QPointer<AppController> self(this);
         authenticate([self, searchText] {
             if (self) self->showBasket(searchText);

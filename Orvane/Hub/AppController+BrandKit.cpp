@@ -1,6 +1,7 @@
 // The brand kit as the hub holds it: its feature object in the brand slot, given the hub's settings,
 // folders, worker, clipboard and windows.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/PremiumState.h"
@@ -43,7 +44,7 @@ void AppController::installBrandKit() {
         std::optional<Date> newestAt;
         for (const Lantern& lantern : self->lanterns()) {
             // A preview nobody asked for shows only a capture that may be shown plainly.
-            if (lantern.kind != LanternKind::image || self->veilLevel(lantern) != VeilLevel::clear) continue;
+            if (lantern.kind != LanternKind::image || self->privacyLock_->veilLevel(lantern) != VeilLevel::clear) continue;
             // Among captures of one time the first in the strip's order wins.
             if (!newestAt || lantern.createdAt > *newestAt) {
                 newestAt = lantern.createdAt;

@@ -2,6 +2,8 @@
 // from the keys and the context menu. The history's store makes the changes; the cards follow
 // what it publishes; one text at a time floats as a note or opens in the editor.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -22,7 +24,7 @@ std::vector<ClipText> AppController::clipTargets(const StripView& view, const Cl
 
 void AppController::withClipOwner(std::function<void()> action) {
     // Whichever gesture asked (a click, a key, the menu), a sealed text leaves only through the owner.
-    if (privacy_->screen.clipVeilLevel() == VeilLevel::sealed) authenticate(std::move(action));
+    if (privacyLock_->clipVeilLevel() == VeilLevel::sealed) authenticate(std::move(action));
     else action();
 }
 
@@ -74,7 +76,7 @@ bool AppController::handleClipKey(StripView& view, std::uint32_t keyCode, std::u
     const auto key = ClipTextActions::key(keyCode, modifiers, selected.size());
     if (!key) return false;
     switch (*key) {
-    case ClipTextActions::Key::toggleFloat: toggleFloatingNote(selected.front()); return true;
+    case ClipTextActions::Key::toggleFloat: notes_->toggleFloatingNote(selected.front()); return true;
     case ClipTextActions::Key::copy:
         if (!selected.empty()) copyClipTexts(selected);
         else if (const auto visible = visibleClips(); !visible.empty()) copyClipTexts({visible.front()});
@@ -105,11 +107,11 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
             if (self) self->editClipText(clicked);
         });
         edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-        const bool floats = floatingNotes().panel(clicked.id) != nullptr;
+        const bool floats = notes_->floatingNotes().panel(clicked.id) != nullptr;
         QAction* toggle = menu->addAction(floats ? hubText("Stop Floating", "Copied-text menu")
                                                  : hubText("Float on Screen", "Copied-text menu"),
                                           [self, clicked] {
-                                              if (self) self->toggleFloatingNote(clicked);
+                                              if (self) self->notes_->toggleFloatingNote(clicked);
                                           });
         toggle->setShortcut(QKeySequence(Qt::Key_F));
     }

@@ -1,6 +1,7 @@
 // The extras around the strip: floating lanterns and keeping the application's floating windows
 // out of screen sharing.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
@@ -60,7 +61,7 @@ void AppController::applyScreenSharingVisibility() {
     // Any client of an X server can read the whole screen: no window can be kept out of a
     // recording, so the flag is only kept, and turning it on says so.
     floating_->hideFromCapture = settings_.hideFromScreenSharing();
-    if (floatingNotes_) floatingNotes_->hideFromCapture = settings_.hideFromScreenSharing();
+    notes_->followHideFromCapture();
 }
 
 void AppController::floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done) {

@@ -41,7 +41,7 @@ void AppController::loadAnalyzedIDs() {
                 else self->analyzed_.merge(ids);
                 self->analyzedLoaded_ = true;
                 self->analyzeNewLanterns();
-                if (const AskFeature* ask = self->askFeature(); ask && ask->backfillWaiting) self->backfillEmbeddings();
+                if (AskFeature* ask = self->askFeature()) ask->analyzedLoaded();
             },
             Qt::QueuedConnection);
     });
@@ -123,7 +123,7 @@ void AppController::analysisWritten(const LanternID& id) {
     // The private check is done: an automatic copy that waited for it goes now, or not at all.
     endCopyWait(id);
     summarizer_->queue({id});
-    queueEmbedding(id);
+    if (AskFeature* ask = askFeature()) ask->queue(id);
     rules_.runAfterAnalysis(id);
     refreshVisual(id);
     // The new text may bring the lantern into the open search.

@@ -2,6 +2,7 @@
 // selection, and a look at a capture in the preview panel. The trim window is not in this build:
 // its key is taken and does nothing rather than reaching another handler.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/MacKeyPress.h"
@@ -125,7 +126,7 @@ std::vector<LanternID> AppController::actionTargets(const StripView& view, const
 
 bool AppController::isSealed(const LanternID& id) const {
     const auto found = lantern(id);
-    return found && veilLevel(*found) == VeilLevel::sealed;
+    return found && privacyLock_->veilLevel(*found) == VeilLevel::sealed;
 }
 
 void AppController::moveSelection(StripView& view, int step) {

@@ -4,6 +4,7 @@
 // not have (trim, the paste queue, Continuity Camera) are
 // left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Floating/FloatingLanterns.h"
@@ -45,7 +46,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     const auto found = lantern(id);
     if (!found) return nullptr;
     const Lantern clicked = *found;
-    if (veilLevel(clicked) == VeilLevel::sealed) return sealedLanternMenu(clicked);
+    if (privacyLock_->veilLevel(clicked) == VeilLevel::sealed) return sealedLanternMenu(clicked);
     const auto targets = menuTargets(view, clicked);
     const auto ids = idsOf(targets);
     auto menu = std::make_shared<QMenu>();

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Automation/CaptureShortcut.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -75,7 +76,7 @@ void AppController::copyOutwaited(const LanternID& id) {
 void AppController::writeNewScreenshotCopy(const Lantern& lantern) {
     // Nobody asked for this copy: a private capture is never handed out by it, not even in the
     // moments after an unlock when it shows. The setting may have gone off while the copy waited.
-    if (!settings_.copyNewScreenshots() || lantern.isPrivate() || veilLevel(lantern) == VeilLevel::sealed ||
+    if (!settings_.copyNewScreenshots() || lantern.isPrivate() || privacyLock_->veilLevel(lantern) == VeilLevel::sealed ||
         !services_.writePasteboard)
         return;
     auto item = pasteboardItem(lantern, true, true, true);

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -29,9 +30,9 @@ void AppController::installPasteQueue() {
     context.withheld = [self](const PasteQueueItem& item) {
         const LanternID* id = item.lanternID();
         if (!self) return false;
-        if (!id) return self->isLocked();
+        if (!id) return self->privacyLock_->isLocked();
         const auto known = self->lantern(*id);
-        return !known || self->veilLevel(*known) == VeilLevel::sealed;
+        return !known || self->privacyLock_->veilLevel(*known) == VeilLevel::sealed;
     };
     context.showAlert = [self](const std::string& message) {
         if (self) self->showAlert(message);
@@ -40,7 +41,7 @@ void AppController::installPasteQueue() {
     auto feature = std::make_unique<PasteQueueFeature>(std::move(context));
     premium_->install(PremiumState::Slot::pasteQueue, std::move(feature));
     connect(this, &AppController::privacyChanged, this, [this] {
-        if (isLocked())
+        if (privacyLock_->isLocked())
             if (PasteQueueFeature* queue = pasteQueue()) queue->stop(PasteQueueStop::stopped);
     });
 }
@@ -64,10 +65,10 @@ void AppController::pastePayload(const PasteQueueItem& item, std::function<void(
     if (const std::string* text = item.textValue()) return done(textPayload(*text));
     const auto found = lantern(*item.lanternID());
     // A sealed capture counts as one that cannot be made: the queue moves past it.
-    if (!found || veilLevel(*found) == VeilLevel::sealed) return done(std::nullopt);
+    if (!found || privacyLock_->veilLevel(*found) == VeilLevel::sealed) return done(std::nullopt);
     const Lantern chosen = *found;
     std::optional<QImage> image;
-    const bool clear = veilLevel(chosen) == VeilLevel::clear;
+    const bool clear = privacyLock_->veilLevel(chosen) == VeilLevel::clear;
     if (!clear) {
         if (const auto veil = privacy_->veils.find(chosen.id); veil != privacy_->veils.end()) image = veil->second;
     } else if (const auto cached = thumbnails_.find(chosen.id); cached != thumbnails_.end()) {

@@ -1,6 +1,7 @@
 // Private captures by hand and by key: the mark and what follows it, the key gate of sealed
 // lanterns, and the lanterns the search leaves out while they are sealed.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/LanternIDs.h"
 #include "Orvane/Hub/MacKeyPress.h"
@@ -62,7 +63,7 @@ bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifi
         togglePrivate({*found});
         return true;
     }
-    if (veilLevel(*found) != VeilLevel::sealed) return false;
+    if (privacyLock_->veilLevel(*found) != VeilLevel::sealed) return false;
     if (std::ranges::find(passThrough, keyCode) != passThrough.end()) return false;
     if (keyCode == macFKey && held == KeyCombo::command) return false;
     authenticate();
@@ -70,7 +71,7 @@ bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifi
 }
 
 std::unordered_set<LanternID> AppController::sealedPrivateIDs() const {
-    if (privacy_->screen.privateIsOpen(services_.clock->now())) return {};
+    if (privacyLock_->privateIsOpen()) return {};
     std::unordered_set<LanternID> sealed;
     for (const auto& list : {lanterns_, basket_.toVector()})
         for (const auto& lantern : list)

@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
+#include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -25,7 +27,7 @@ QuickPasteController& AppController::quickPaste() {
 }
 
 void AppController::showQuickPaste() {
-    if (isLocked()) {
+    if (privacyLock_->isLocked()) {
         QPointer<AppController> self(this);
         authenticate([self] {
             if (self) self->showQuickPaste();
@@ -68,7 +70,7 @@ void AppController::quickPasteChosen(const LanternID& id) {
     // The label waits for the copy and its paste; a sealed capture's copy waits for the owner, and
     // a refused check shows nothing.
     quickPaste().withholdLabel();
-    if (veilLevel(*chosen) != VeilLevel::sealed) {
+    if (privacyLock_->veilLevel(*chosen) != VeilLevel::sealed) {
         pasteChosenLantern(*chosen);
         return;
     }
@@ -79,7 +81,7 @@ void AppController::quickPasteChosen(const LanternID& id) {
 }
 
 void AppController::pasteChosenLantern(const Lantern& lantern) {
-    const std::optional<int> hidden = shieldCopy(lantern);
+    const std::optional<int> hidden = shield() ? shield()->shieldCopy(lantern) : std::nullopt;
     // "Pasted" only once the keystroke went out, and the keystroke only once the clipboard holds
     // the copy: a photo's clean copy is made on a worker first.
     QPointer<AppController> self(this);

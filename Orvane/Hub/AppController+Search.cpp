@@ -1,4 +1,6 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/River/RiverFeature.h"
@@ -268,7 +270,7 @@ const std::string& AppController::foldedName(const Lantern& lantern) const {
 std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
     std::unordered_set<LanternID> veiled;
     const auto veil = [&](const Lantern& lantern) {
-        if (veilLevel(lantern) != VeilLevel::clear) veiled.insert(lantern.id);
+        if (privacyLock_->veilLevel(lantern) != VeilLevel::clear) veiled.insert(lantern.id);
     };
     std::ranges::for_each(lanterns_, veil);
     std::ranges::for_each(basket_, veil);
@@ -286,7 +288,7 @@ void AppController::switchModeToMatches() {
 
 void AppController::copyTopSearchResult() {
     // Locked, even the copied texts wait for the owner.
-    if (isLocked()) {
+    if (privacyLock_->isLocked()) {
         QPointer<AppController> self(this);
         authenticate([self] {
             if (self) self->copyTopSearchResult();
@@ -307,7 +309,7 @@ void AppController::copyTopSearchResult() {
     for (const auto& lantern : lanterns_) {
         if (searchMatches_ && !searchMatches_->contains(lantern.id)) continue;
         // A sealed capture is never copied without its owner.
-        if (veilLevel(lantern) == VeilLevel::sealed) continue;
+        if (privacyLock_->veilLevel(lantern) == VeilLevel::sealed) continue;
         candidates.push_back(lantern);
     }
     if (const Lantern* top = latest(candidates)) copyLantern(*top);
@@ -354,7 +356,7 @@ void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
     if (auto unfolded = foldedClips_->unfolded(clips_); !unfolded.empty())
         pools_->start(WorkPools::Kind::search, [folded = foldedClips_, unfolded = std::move(unfolded)] { folded->fold(unfolded); });
     // A note follows its text: rendered again when it changed, closed when it left the history.
-    if (floatingNotes_) floatingNotes_->sync(clips_);
+    notes_->sync(clips_);
     applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
     if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
 }

@@ -1,6 +1,7 @@
-// The veil switch, the wiring of the screen watch it follows, and the veil pictures of the
-// strip's and the basket's lanterns.
+// The wiring of the screen watch the veil follows, and the veil pictures of the strip's and the
+// basket's lanterns.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -14,24 +15,13 @@
 
 namespace orvane {
 
-void AppController::toggleVeil() {
-    // Through the settings' one door: while locked, lifting the veil waits for the owner. The
-    // settings' change signal then applies it everywhere.
-    PrivacyChoices next = privacyChoices();
-    next.veilOn = !next.veilOn;
-    changePrivacy(next);
-}
-
 void AppController::installVeilWatch() {
     VeilWatch::Context context;
     context.detector = services_.watchDetector;
     context.stripShown = [this] { return services_.surface->isShown(); };
-    context.follows = [this] { return privacy_->screen.veilsWhenWatched; };
-    context.watched = [this] { return privacy_->screen.watched; };
-    context.setWatched = [this](bool watched) {
-        privacy_->screen.watched = watched;
-        refreshPrivacy();
-    };
+    context.follows = [this] { return privacyLock_->screen().veilsWhenWatched; };
+    context.watched = [this] { return privacyLock_->screen().watched; };
+    context.setWatched = [this](bool watched) { privacyLock_->setWatched(watched); };
     veilWatch_ = std::make_unique<VeilWatch>(std::move(context));
 }
 
@@ -89,14 +79,14 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
     }
     // Cards drawn before their veil was ready show it now.
     const auto waitedForVeil = [&](const Lantern& l) {
-        return veilLevel(l) != VeilLevel::clear &&
+        return privacyLock_->veilLevel(l) != VeilLevel::clear &&
                std::ranges::any_of(rendered, [&](const auto& entry) { return entry.first == l.id; });
     };
     if (std::ranges::any_of(lanterns_, waitedForVeil)) reloadLanterns();
     // The basket's by their place: it may hold thousands, the veils rendered are a few.
     if (std::ranges::any_of(rendered, [&](const auto& entry) {
             const Lantern* lantern = basketLantern(entry.first);
-            return lantern && veilLevel(*lantern) != VeilLevel::clear;
+            return lantern && privacyLock_->veilLevel(*lantern) != VeilLevel::clear;
         }))
         updateBasketPanel();
     emit veilsStored();

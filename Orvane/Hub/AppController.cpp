@@ -1,5 +1,7 @@
 // Before any Qt header: its parameter is named like the Qt keyword macro.
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
@@ -67,7 +69,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
                    });
                }),
       lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(WindowRegistry::HubLinks{settingsPaneMaker(*this), [this] { return isLocked(); }})),
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(WindowRegistry::HubLinks{settingsPaneMaker(*this), [this] { return privacyLock_->isLocked(); }})),
       floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
@@ -75,10 +77,11 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     privacy_ = std::make_unique<PrivacyState>();
+    installPrivacyLock();
     if (services_.ownerAvailability)
         // A changed answer may turn a lock nobody could open off, or one that can be opened on.
         ownerAvailability_ = std::make_unique<KeptOwnerAvailability>(services_.ownerAvailability,
-                                                                     [this] { applyPrivacySettings(false); });
+                                                                     [this] { privacyLock_->applySettings(false); });
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
@@ -86,6 +89,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSnooze();
     installSummaries();
     installVeilWatch();
+    installNotes();
     installShield();
     installPasteQueue();
     installWatch();

@@ -86,8 +86,7 @@ struct FinderText;
 class LanternSharing;
 class PreviewPanel;
 class SearchPreviewController;
-class FloatingNotes;
-class NoteEditorWindow;
+class NotesFeature;
 class StripView;
 class NotchAnnouncer;
 class AskFeature;
@@ -121,6 +120,7 @@ struct RiverPicture;
 struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
+class PrivacyLock;
 class SignalRestorer;
 class WindowRegistry;
 class EditorDocument;
@@ -514,13 +514,12 @@ public:
                         const std::optional<std::filesystem::path>& location);
 
     // --- Privacy (AppController+Privacy.cpp) ---
-    // The running privacy state every view obeys.
+    // The privacy lock and the screen every view obeys: the lock, its timers, the owner's check
+    // and the privacy settings' one door.
+    PrivacyLock& privacyLock() const { return *privacyLock_; }
+    // The veils, the pending wipe and the scrub's answers.
     const PrivacyState& privacy() const { return *privacy_; }
-    bool isLocked() const;
-    // The lock is on and someone can open it.
-    bool isLockEnabled() const;
-    // The level of one capture now, and the one level of every copied-text card.
-    VeilLevel veilLevel(const Lantern& lantern) const;
+    // The one level of every copied-text card, as the strip was last told.
     VeilLevel clipVeil() const { return clipVeil_; }
     // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
     // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
@@ -534,18 +533,8 @@ public:
     std::unordered_map<LanternID, QImage> basketReveals() const;
     // Applies the privacy screen everywhere after it changed.
     void refreshPrivacy();
-    // Locks when the lock's rule allows the trigger: seals the screen, takes every window that
-    // shows a capture off the screen (the basket, quick paste, the preview, the search, the pointer's
-    // previews, the floating lanterns until the owner unlocks) and refreshes. Nothing when the rule
-    // says no.
-    void lock(LockTrigger trigger);
-    // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
-    // unlocks and opens private captures, then runs `then`. While a check is on screen another
-    // request is dropped, its action with it; a refusal changes nothing.
+    // The strip view's way to the owner's check (PrivacyLock::authenticate).
     void authenticate(std::function<void()> then = {}) override;
-    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
-    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
-    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
     // The owner gate every guarded action passes under its name (AppController+OwnerGate.cpp):
     // true when the action may run now; otherwise the owner is asked and `again` runs once they
     // confirmed, and nothing runs on a refusal. `concerned` are the captures it would hand out, as
@@ -576,23 +565,13 @@ public:
     // Copies the lantern (through the secret shield where it applies) and sends the paste; the
     // label says which once the paste went out, or did not.
     void pasteChosenLantern(const Lantern& lantern);
-    void didUnlock();
-    // The idle timer after an input, a lock or a settings change; fires into idleCheck.
-    void rescheduleIdleTimer();
-    void idleCheck();
-    // Once at start: the settings (sealing a lock that is on), the system's events, the backup marks,
-    // and the scrubbed copies of the last run removed.
+    // Once at start: the lock (its settings, sealing a lock that is on, and the system's events),
+    // the backup marks, and the scrubbed copies of the last run removed.
     void startPrivacy();
-    void applyPrivacySettings(bool atLaunch);
-    void installPrivacyObservers();
     // Marks the application's data as excluded from backups, or includes it again, off the main thread.
     void applyBackupExclusion();
     std::vector<std::filesystem::path> backupLocations() const;
     OwnerAuthenticator::Availability ownerAvailability() const;
-    // The privacy settings as they stand, and the one way the settings change them: while locked, a
-    // change that lowers protection waits for the owner and is applied only after success.
-    PrivacyChoices privacyChoices() const;
-    void changePrivacy(const PrivacyChoices& next);
 
     // Private captures go to the trash once they were private for the set lifetime; the timer
     // wakes for the next one due.
@@ -621,8 +600,6 @@ public:
     std::unordered_set<LanternID> sealedPrivateIDs() const;
 
     // --- Veil and screen watching (AppController+Veil.cpp) ---
-    // The veil switch, flipped by its shortcut and menu item.
-    void toggleVeil();
     // The watch of whether someone may see the screen, which the veil follows when asked to.
     VeilWatch& veilWatch() const { return *veilWatch_; }
     // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
@@ -955,13 +932,7 @@ public:
     const std::vector<ClipText>& clips() const { return clips_; }
 
     // --- Floating notes and the note editor (AppController+Notes.cpp) ---
-    FloatingNotes& floatingNotes();
-    // Closes the text's note when it floats, else floats it from its card.
-    void toggleFloatingNote(const ClipText& text);
-    NoteEditorWindow* noteEditor() const;
-    // Replaces the copied text's text (and rich flavour); none when kept, else why not.
-    std::optional<QString> saveEditedClipText(const Uuid& id, const std::string& text,
-                                              std::optional<std::vector<std::uint8_t>> rich);
+    NotesFeature& notes() const { return *notes_; }
 
     // Content analysis: every image on the strip and in the basket is analysed once, off the main
     // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
@@ -981,24 +952,10 @@ public:
     void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
 
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
-    // The asking feature's state; none while another object holds the slot.
+    // The asking feature: its queue of sentence vectors; none while another object holds the slot.
     AskFeature* askFeature() const;
     // Where the vectors are kept; none in a hub without a database.
     std::shared_ptr<SQLiteEmbeddingIndex> embeddingIndex() const { return services_.embeddings; }
-    // Asks the embedder once to get ready (again after a failure, on the next analysed lantern).
-    void prepareEmbedder();
-    void embedderPrepared(bool ready);
-    // Queues the vectors every analysed, non-private image still lacks for the current model, newest
-    // first, after dropping those of lanterns that are gone or private.
-    void backfillEmbeddings();
-    // A lantern's analysis was stored: its vector is queued, or the embedder is asked to get ready
-    // first (its catch-up then finds the lantern).
-    void queueEmbedding(const LanternID& id);
-    void enqueueEmbeddings(const std::vector<LanternID>& ids);
-    // From `from` on, a slice at a time.
-    void enqueueEmbeddings(const std::shared_ptr<const std::vector<LanternID>>& ids, std::size_t from);
-    void embedNext();
-    void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
 
     // --- Feature hooks (AppController+PremiumHooks.cpp) ---
@@ -1029,25 +986,12 @@ public:
     std::optional<Lantern> lantern(const LanternID& id) const;
 
     // --- Secret shield (AppController+Shield.cpp) ---
+    // Its covered copies toward chat and assistant applications; none while another object holds the slot.
     ShieldFeature* shield() const;
-    // The boxes of the lantern's tokens and secrets from its stored analysis; none while the shield
-    // is off, for anything but an image, or before it was analysed.
-    std::vector<Rect> secretRegionsToHide(const Lantern& lantern) const;
-    // With a chat, e-mail or assistant application in front and secrets to hide: the clipboard gets
-    // only a PNG with them covered (and the marker), "Copied" shows, and the answer is how many were
-    // hidden. None when the shield does not apply: the caller makes its ordinary copy.
-    std::optional<int> shieldCopy(const Lantern& lantern) const;
-    Redactor::Style redactionStyle() const;
 
     // --- Watched screen regions (AppController+Watch.cpp) ---
+    // The watched regions, their selection and their sessions; none while another object holds the slot.
     WatchFeature* watchFeature() const;
-    // "Watch a Screen Region…": the region selection, or the alert when three are watched.
-    void watchRegion();
-    void stopWatchingAll();
-    // How many regions are watched now (the settings' row title and buttons follow it).
-    int watchedRegionCount() const;
-    // The frame rate or Low Power changed: every watched region looks at its new pace.
-    void retimeWatchedRegions();
 
     // --- Scrolling capture (AppController+ScrollingCapture.cpp) ---
     // "Scrolling Capture…": a new session replaces (and first ends) any running one.
@@ -1411,7 +1355,13 @@ private:
     void burnPrivate(double lifetime);
     // The burn timer set for the next deadline (the pause after a refusal when `failed`).
     void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
-    void writePrivacyChoices(const PrivacyChoices& choices);
+    // The lock's wiring, and what its coming and going does to the windows of every feature: every
+    // window that shows a capture goes (the basket, quick paste, the preview, the search, the
+    // pointer's previews, the floating lanterns until the owner unlocks), and comes back after.
+    void installPrivacyLock();
+    void takeCapturesOffScreen();
+    void bringBackAfterUnlock();
+    std::unique_ptr<PrivacyLock> privacyLock_;
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void installVeilWatch();
     std::unique_ptr<VeilWatch> veilWatch_;
@@ -1738,10 +1688,11 @@ private:
     std::unique_ptr<PreviewPanel> preview_;
     // The one open search preview, a child of the hub; it goes when its window closes.
     QPointer<QObject> searchPreview_;
-    std::unique_ptr<FloatingNotes> floatingNotes_;
-    // The open "Edit Text" window, which deletes itself as it closes.
-    QPointer<QWidget> noteEditor_;
-    void openNoteEditor(const ClipText& text);
+    std::unique_ptr<NotesFeature> notes_;
+    void installNotes();
+    // Replaces the copied text's text (and rich flavour); none when kept, else why not.
+    std::optional<QString> saveEditedClipText(const Uuid& id, const std::string& text,
+                                              std::optional<std::vector<std::uint8_t>> rich);
     // The user's calendar, in which snooze times and read dates are reckoned.
     Calendar calendar() const;
     void installSnooze();

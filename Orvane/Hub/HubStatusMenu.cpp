@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubStatusMenu.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/App/FirstRunOffers.h"
@@ -161,15 +162,15 @@ void HubStatusMenu::configureStripOverlay() {
 
 // Through the hub: while locked, lifting the veil waits for the owner as it does in the settings.
 void HubStatusMenu::toggleVeil() {
-    if (hub_) hub_->toggleVeil();
+    if (hub_) hub_->privacyLock().toggleVeil();
 }
-bool HubStatusMenu::isLocked() const { return hub_ && hub_->isLocked(); }
-bool HubStatusMenu::isLockEnabled() const { return hub_ && hub_->isLockEnabled(); }
+bool HubStatusMenu::isLocked() const { return hub_ && hub_->privacyLock().isLocked(); }
+bool HubStatusMenu::isLockEnabled() const { return hub_ && hub_->privacyLock().isLockEnabled(); }
 void HubStatusMenu::authenticate() {
     if (hub_) hub_->authenticate();
 }
 void HubStatusMenu::lockNow() {
-    if (hub_) hub_->lock(LockTrigger::of(LockTrigger::Kind::manual));
+    if (hub_) hub_->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
 }
 bool HubStatusMenu::hasPendingWipe() const { return hub_ && hub_->hasPendingWipe(); }
 void HubStatusMenu::wipe() {

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/RunningHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Hub/DesktopShell.h"
@@ -6,6 +7,7 @@
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Watch/WatchFeature.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
@@ -61,6 +63,12 @@ RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOw
           settings, withOwnerCheck(HubServices::desktop(environment), std::move(ownerCheck)))) {}
 
 RunningHub::~RunningHub() = default;
+
+bool RunningHub::isLocked() const { return controller_->privacyLock().isLocked(); }
+
+void RunningHub::watchRegion() {
+    if (WatchFeature* watch = controller_->watchFeature()) watch->watchRegion();
+}
 
 std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
     return std::make_unique<RunningHub>(settings, environment, ownerCheckOptions());

@@ -1,6 +1,7 @@
 // Quick Look while searching: which lines are marked, how large the window opens, where the marks
 // sit on the picture, and when the hub opens the search preview rather than the preview panel.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
@@ -206,7 +207,7 @@ TEST(SearchPreview, WithoutAStoredAnalysisThePictureOpensUnmarkedAndTheLockClose
     EXPECT_TRUE(preview->boxes().empty());
     EXPECT_TRUE(preview->window().findChildren<QLabel*>("LiveTextLine").empty());
 
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_TRUE(serveUntil([&] { return preview.isNull(); })) << "the lock takes the picture off the screen";
     EXPECT_FALSE(hub.reveal().menuIsOpen());
 }

@@ -2,6 +2,7 @@
 // filled after every store update, the owner asked first while locked, and its four actions
 // (restore, drift, empty, search) with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Hub/PrivacyState.h"
 
 #include "Orvane/App/WindowRegistry.h"
@@ -370,7 +371,7 @@ TEST(Basket, TheSearchFindsFileNamesAndRecognisedTextButNeverTheTextOfASealedCap
 TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     BasketHub h("capacity=1\nappLockEnabled=true\n");
     auto& hub = h.start();
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     hub.showBasket("");
     EXPECT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     EXPECT_FALSE(h.basket());
@@ -379,7 +380,7 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     h.answerOwner(false);
     serveUntil([] { return false; }, 50);
     EXPECT_FALSE(h.basket());
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
 
     hub.showBasket("again");
     h.answerOwner(true);
@@ -387,7 +388,7 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     EXPECT_EQ(h.basket()->model().query(), "again");
 
     // Locking puts the open basket away.
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(h.shown());
 }
 

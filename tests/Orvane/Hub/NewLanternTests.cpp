@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -92,7 +93,7 @@ TEST(NewLantern, OnlyNewScreenshotImagesThatAreNotPrivateAreCopiedAndOnlyWhenAsk
     h.hang("while open.png");
     const Lantern& open = named(h.hub->lanterns(), "while open.png");
     ASSERT_TRUE(open.isPrivate());
-    ASSERT_NE(h.hub->veilLevel(open), VeilLevel::sealed);
+    ASSERT_NE(h.hub->privacyLock().veilLevel(open), VeilLevel::sealed);
     EXPECT_EQ(h.copied, std::vector<std::string>{"shot.png"});
 }
 

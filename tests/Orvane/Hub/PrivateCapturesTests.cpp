@@ -1,6 +1,7 @@
 // Private captures and the veil in the hub: the private mark from the front application, by hand
 // and by key, the burn at the end of the lifetime, the veil pictures and the screen watch.
 #include "PrivacyFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Support/ServeUntil.h"
 
 #include "Orvane/Veil/VeilWatch.h"
@@ -121,7 +122,7 @@ TEST(PrivateCaptures, TheKeyGateTogglesWithLAloneAndAsksTheOwnerForMostKeysOnASe
     EXPECT_FALSE(hub.handlePrivacyKey(8, command, id));
     EXPECT_TRUE(hub.handlePrivacyKey(37, 0, id));
     ASSERT_TRUE(serveUntil([&] { return h.lantern("secret.png").isPrivate(); }));
-    ASSERT_EQ(hub.veilLevel(h.lantern("secret.png")), sealed);
+    ASSERT_EQ(hub.privacyLock().veilLevel(h.lantern("secret.png")), sealed);
     for (const auto& c : cases) {
         const auto before = h.ownerAsked.size();
         EXPECT_EQ(hub.handlePrivacyKey(c.key, c.modifiers, id), c.consumed) << c.key << " " << c.modifiers;
@@ -151,7 +152,7 @@ TEST(Veil, EveryLanternGetsItsVeilAheadAndSealedOrVeiledCardsShowIt) {
     auto& hub = h.startWith({"one.png", "two.png", "bare.png"});
     ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.size() == 2; })) << "rendered while clear";
     EXPECT_FALSE(hub.privacy().veils.contains(h.lantern("bare.png").id));
-    EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), clear);
+    EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), clear);
     h.settings->setVeilOn(true);
     for (const auto& visual : h.surface->lastVisuals) {
         EXPECT_EQ(visual.veil, veiled);
@@ -175,14 +176,14 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     EXPECT_EQ(h.hotKeys[AppController::wipeKey].first, KeyCombo::defaultWipe);
     h.hotKeys[AppController::veilKey].second();
     ASSERT_TRUE(serveUntil([&] { return h.settings->veilOn(); }));
-    EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
-    hub.toggleVeil();
-    EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), clear);
+    EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), veiled);
+    hub.privacyLock().toggleVeil();
+    EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), clear);
     h.settings->setVeilOn(true);
     // Locked, lifting the veil waits for the owner.
     h.settings->setAppLockEnabled(true);
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
-    hub.toggleVeil();
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().toggleVeil();
     ASSERT_EQ(h.ownerAsked.size(), 1u);
     EXPECT_TRUE(h.settings->veilOn());
     h.answerOwner(true);
@@ -193,8 +194,8 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     h.settings->setVeilWhenWatched(true);
     ASSERT_TRUE(hub.veilWatch().timer() && hub.veilWatch().timer()->isActive());
     EXPECT_EQ(hub.veilWatch().timer()->interval(), 1000);
-    EXPECT_TRUE(hub.privacy().screen.watched) << "asked at once";
-    EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
+    EXPECT_TRUE(hub.privacyLock().screen().watched) << "asked at once";
+    EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), veiled);
 
     // Hidden strip (the new lanterns' peek is over): asked on every fifth tick only.
     h.surface->shown = false;
@@ -202,13 +203,13 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     const int asked = h.watch->asked;
     for (int tick = 0; tick < 10; ++tick) hub.veilWatch().tick(false);
     EXPECT_EQ(h.watch->asked - asked, 2);
-    EXPECT_FALSE(hub.privacy().screen.watched);
+    EXPECT_FALSE(hub.privacyLock().screen().watched);
 
     h.watch->mirrored = true;
     hub.veilWatch().tick(true);
-    EXPECT_TRUE(hub.privacy().screen.watched);
+    EXPECT_TRUE(hub.privacyLock().screen().watched);
     h.settings->setVeilWhenWatched(false);
     EXPECT_FALSE(hub.veilWatch().timer());
-    EXPECT_FALSE(hub.privacy().screen.watched) << "turned off: unveiled at once";
-    EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), clear);
+    EXPECT_FALSE(hub.privacyLock().screen().watched) << "turned off: unveiled at once";
+    EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), clear);
 }

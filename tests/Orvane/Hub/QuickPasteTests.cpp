@@ -1,6 +1,7 @@
 // The hub's side of quick paste: which captures the picker offers and in which order, what the
 // chosen one puts on the clipboard, and the owner check for a sealed one.
 #include "HubFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
@@ -97,13 +98,13 @@ TEST(QuickPaste, AnEmptyStripBeepsAndTheLockClosesAnOpenPicker) {
 
     PasteHub locked("appLockEnabled=true\n");
     auto& other = locked.startWith({"one.png"});
-    ASSERT_TRUE(other.isLocked());
+    ASSERT_TRUE(other.privacyLock().isLocked());
     other.showQuickPaste();
     EXPECT_FALSE(other.quickPaste().isOpen()) << "the owner first";
     ASSERT_EQ(locked.ownerAnswers.size(), 1u);
     locked.answerOwner(true);
     EXPECT_TRUE(other.quickPaste().isOpen());
-    other.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    other.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(other.quickPaste().isOpen());
     EXPECT_EQ(other.quickPaste().hud(), nullptr);
 }
@@ -155,7 +156,7 @@ TEST(QuickPaste, ASealedCaptureIsCopiedOnlyAfterTheOwnerAndARefusalSaysNothing) 
     auto& hub = h.startWith({"secret.png"});
     h.store->markPrivate({named(hub.lanterns(), "secret.png").id}, true);
     ASSERT_TRUE(serveUntil([&] { return named(hub.lanterns(), "secret.png").isPrivate(); }));
-    ASSERT_EQ(hub.veilLevel(named(hub.lanterns(), "secret.png")), VeilLevel::sealed);
+    ASSERT_EQ(hub.privacyLock().veilLevel(named(hub.lanterns(), "secret.png")), VeilLevel::sealed);
 
     hub.showQuickPaste();
     test::pressKey(h.arc(), Qt::Key_1);

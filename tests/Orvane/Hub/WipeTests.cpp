@@ -1,6 +1,7 @@
 // The wipe with undo in the hub: what leaves the strip at once, what the commit removes, the undo,
 // a second wipe while one is pending, and the copied texts stored by an earlier run.
 #include "PrivacyFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/SettingsHub.h"
@@ -167,7 +168,7 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     VeilSection section(settingsFaces(hub).privacy);
     EXPECT_FALSE(section.veilToggle()->isChecked());
     EXPECT_TRUE(section.watchedToggle()->isChecked());
-    hub.toggleVeil();
+    hub.privacyLock().toggleVeil();
     EXPECT_TRUE(section.veilToggle()->isChecked()) << "a change made elsewhere shows";
     section.watchedToggle()->click();
     EXPECT_FALSE(h.settings->veilWhenWatched());

@@ -3,6 +3,7 @@
 // lock, a strip's tab, a share's own buttons, the settings, the strip's keys, a URL command, an
 // intent), asks the owner first, and a refusal leaves everything as it was.
 #include "../Automation/FakeHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "../Hub/HubFixture.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
@@ -56,9 +57,9 @@ struct GateHub : Hub {
         unlock();
         return *hub;
     }
-    void lock() { hub->lock(LockTrigger::of(LockTrigger::Kind::manual)); }
+    void lock() { hub->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual)); }
     void unlock() {
-        if (!hub->isLocked()) return;
+        if (!hub->privacyLock().isLocked()) return;
         hub->authenticate();
         answerOwner(true);
     }
@@ -242,14 +243,14 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
         {GuardedAction::protectLess, "Privacy › Private captures go to the Trash after 15 minutes",
          [&] {
              return [&] {
-                 PrivacyChoices sooner = hub.privacyChoices();
+                 PrivacyChoices sooner = hub.privacyLock().choices();
                  sooner.privateLifetimeMinutes = 15;
-                 hub.changePrivacy(sooner);
+                 hub.privacyLock().change(sooner);
              };
          },
          [&] { return h.settings->privateLifetimeMinutes() != 0; }},
         {GuardedAction::keepLess, "the basket's days made fewer",
-         [&] { return [&] { hub.changeKeepingLimit(7, 1, [&] { h.settings->setBasketDays(1); }); }; },
+         [&] { return [&] { hub.privacyLock().changeKeepingLimit(7, 1, [&] { h.settings->setBasketDays(1); }); }; },
          [&] { return h.settings->basketDays() == 1; }},
     };
 
@@ -260,7 +261,7 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
         QGuiApplication::clipboard()->clear();
         const auto choose = r.offer();
         h.lock();
-        ASSERT_TRUE(hub.isLocked());
+        ASSERT_TRUE(hub.privacyLock().isLocked());
         const std::size_t asked = h.ownerAsked.size();
         choose();
         ASSERT_EQ(h.ownerAsked.size(), asked + 1) << "the owner is asked";

@@ -3,6 +3,7 @@
 // texts away at once wait for the owner; a refusal leaves the setting as it was, and a longer
 // limit needs no one.
 #include "PickerChoice.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/SettingsHub.h"
@@ -37,7 +38,7 @@ TEST(LockedSettings, TheFoldersOfCapturesOpenOnlyForTheOwner) {
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
     AppController& hub = *h.hub;
     hub.start();
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     RiverSettingsSection river(settingsFaces(hub).captures);
     CapturePane capture(settingsFaces(hub).captures, [] { return false; });
     for (QPushButton* button : {river.openFolderButton(), buttonStarting(capture, "Show in")}) {
