@@ -1,9 +1,9 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"

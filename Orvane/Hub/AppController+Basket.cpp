@@ -1,10 +1,10 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"

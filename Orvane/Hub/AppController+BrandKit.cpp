@@ -1,10 +1,10 @@
 // The brand kit as the hub holds it: its feature object in the brand slot, given the hub's settings,
 // folders, worker, clipboard and windows.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/OutOfSpace.h"
@@ -349,7 +350,7 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
         dropCopiedImage(event);
         return std::nullopt;
     }
-    if (lantern->isPrivate()) rescheduleBurn();
+    if (lantern->isPrivate()) privateCaptures_->rescheduleBurn();
     recordContext(*lantern);
     rules_.applyPending(*lantern);
     // No update brings a lantern hung on a strip not shown to the hub: it is read, and its tab

@@ -2,13 +2,13 @@
 // from the keys and the context menu. The history's store makes the changes; the cards follow
 // what it publishes; one text at a time floats as a note or opens in the editor.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
-#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Clipboard/ClipTextActions.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"

@@ -3,10 +3,10 @@
 // without identifying metadata, written only then, and a capture sealed by then stays behind. With
 // Shift, pictures go in the brand kit's chosen look.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "OrvaneSystem/Desktop/FileTransferPortal.h"
 
 #include <QPointer>

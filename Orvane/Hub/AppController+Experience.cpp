@@ -1,11 +1,11 @@
 // The extras around the strip: floating lanterns and keeping the application's floating windows
 // out of screen sharing.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"

@@ -1,8 +1,8 @@
 // The global hot keys, the put-back key that is the hub's only while the pointer rests on the
 // strip, and what follows when lanterns come back onto the strip.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Strip/ClusterPolicy.h"
 

@@ -1,9 +1,9 @@
 // The larger preview of the card the pointer rests on.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"

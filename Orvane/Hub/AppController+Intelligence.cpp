@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
+
 #include "Orvane/Ask/AskFeature.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
@@ -158,7 +160,7 @@ void AppController::markPrivateFromContent(const LanternID& id) {
         const auto analysis = services_.analysis->analysis(id);
         if (!analysis) return;
         const auto found = SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds());
-        if (PrivacyRules::hasPrivateContent(found)) setPrivate({id}, true);
+        if (PrivacyRules::hasPrivateContent(found)) privateCaptures_->setPrivate({id}, true);
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }

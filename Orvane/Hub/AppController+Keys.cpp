@@ -2,11 +2,11 @@
 // selection, and a look at a capture in the preview panel. The trim window is not in this build:
 // its key is taken and does nothing rather than reaching another handler.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Strip/StripKeys.h"
 

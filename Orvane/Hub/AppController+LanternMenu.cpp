@@ -4,12 +4,13 @@
 // not have (trim, the paste queue, Continuity Camera) are
 // left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/LanternIDs.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
@@ -227,7 +228,7 @@ QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern
     QPointer<AppController> self(this);
     auto* item = new QAction(unmark ? menuText("Unmark Private") : menuText("Mark as Private"), &menu);
     item->setShortcut(QKeySequence(Qt::Key_L));
-    connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->togglePrivate(lanterns); });
+    connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->privateCaptures_->togglePrivate(lanterns); });
     return item;
 }
 

@@ -1,7 +1,7 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Automation/CaptureShortcut.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 
 #include <QPointer>

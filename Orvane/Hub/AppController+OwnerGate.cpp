@@ -2,6 +2,7 @@
 // that offer such an action (menus, tabs, keys, settings, URL commands) name it here and run it
 // only through this gate, so the lock holds for the action wherever it is reached from.
 #include "Orvane/Hub/AppController.h"
+
 #include "Orvane/Privacy/PrivacyLock.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>

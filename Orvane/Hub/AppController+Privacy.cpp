@@ -5,11 +5,12 @@
 #include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Watch/WatchFeature.h"
 #include "Orvane/Watch/WatchPanel.h"
 #include "Orvane/Watch/WatchSession.h"
 #include "Orvane/Hub/PrivacyState.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
@@ -25,7 +26,6 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
-#include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Support/BackupExclusion.h"
 
@@ -38,14 +38,6 @@
 #include <system_error>
 
 namespace orvane {
-
-namespace {
-
-int timerMilliseconds(double seconds) {
-    return static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(std::numeric_limits<int>::max())));
-}
-
-} // namespace
 
 // --- Levels and pictures ---
 
@@ -147,7 +139,7 @@ void AppController::installPrivacyLock() {
     context.lifted = [this] { windows_->bringBackAfterUnlock(); };
     context.refresh = [this] { refreshPrivacy(); };
     context.settingsApplied = [this] {
-        rescheduleBurn();
+        privateCaptures_->rescheduleBurn();
         veilWatch_->update();
         refreshPrivacy();
     };
@@ -288,73 +280,6 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
             } catch (const std::exception&) {
             }
         });
-}
-
-void AppController::rescheduleBurn() {
-    if (burnTimer_) burnTimer_->stop();
-    if (!riverIn_) return;
-    if (const auto lifetime = PrivacyRules::lifetime(settings_.privateLifetimeMinutes())) burnPrivate(*lifetime);
-}
-
-void AppController::burnPrivate(double lifetime) {
-    // A burn under way plans the next itself once it is done.
-    if (privacy_->burning) return;
-    auto& store = *services_.store;
-    const Date now = services_.clock->now();
-    std::optional<Date> deadline;
-    try {
-        deadline = store.nextPrivateDeadline(lifetime);
-    } catch (const std::exception&) {
-    }
-    if (!deadline || *deadline > now) return planBurn(lifetime, deadline, false);
-    // What is due may be thousands of files, after a day away: they go to the trash on a worker.
-    privacy_->burning = true;
-    QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::removals, [self, store = services_.store, discard = services_.discardThumbnails,
-                                              cutoff = now.adding(-lifetime), lifetime] {
-        std::vector<LanternID> burnt;
-        std::optional<std::string> failure;
-        try {
-            const auto due = store->privateDue(cutoff);
-            std::vector<std::filesystem::path> files;
-            for (const auto& lantern : due) files.push_back(lantern.fileURL);
-            if (discard && !files.empty()) discard(files);
-            burnt = store->purgePrivate(cutoff);
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        std::optional<Date> next;
-        try {
-            next = store->nextPrivateDeadline(lifetime);
-        } catch (const std::exception&) {
-        }
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, burnt, failure, next, lifetime] {
-                if (!self) return;
-                self->privacy_->burning = false;
-                self->forgetPictures({burnt.begin(), burnt.end()});
-                // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
-                if (failure && !self->privacy_->burnFailed) self->logError("Private captures not burnt: " + *failure);
-                self->planBurn(lifetime, next, failure.has_value());
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void AppController::planBurn(double lifetime, std::optional<Date> deadline, bool failed) {
-    privacy_->burnFailed = failed;
-    // The lifetime may have changed while the burn went on.
-    if (PrivacyRules::lifetime(settings_.privateLifetimeMinutes()) != lifetime) return rescheduleBurn();
-    if (!deadline) return;
-    if (!burnTimer_) {
-        burnTimer_ = new QTimer(this);
-        burnTimer_->setSingleShot(true);
-        connect(burnTimer_, &QTimer::timeout, this, &AppController::rescheduleBurn);
-    }
-    const double least = failed ? burnRetrySeconds : 1.0;
-    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), least);
-    burnTimer_->start(timerMilliseconds(seconds));
 }
 
 } // namespace orvane

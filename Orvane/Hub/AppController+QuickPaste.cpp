@@ -1,6 +1,6 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"

@@ -1,11 +1,11 @@
 // The river's wiring: the feature in the river slot and what it may reach of the hub, and the
 // hub's few river operations that others call.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverView.h"
 #include "Orvane/River/RiverWindow.h"

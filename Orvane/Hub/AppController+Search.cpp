@@ -1,8 +1,8 @@
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
-#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/QueryParser.h"

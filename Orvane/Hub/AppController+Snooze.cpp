@@ -1,8 +1,8 @@
 // Snoozing's wiring: the feature and what it may reach of the hub, and the hub's few snooze
 // operations that others call.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 
 namespace orvane {

@@ -1,9 +1,9 @@
 // The wiring of the screen watch the veil follows, and the veil pictures of the strip's and the
 // basket's lanterns.
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "OrvaneSystem/Imaging/VeilRenderer.h"

@@ -1,10 +1,11 @@
 // Before any Qt header: its parameter is named like the Qt keyword macro.
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
-#include "Orvane/Privacy/PrivacyLock.h"
-#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
@@ -78,6 +79,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     privacy_ = std::make_unique<PrivacyState>();
     installPrivacyLock();
+    installPrivateCaptures();
     if (services_.ownerAvailability)
         // A changed answer may turn a lock nobody could open off, or one that can be opened on.
         ownerAvailability_ = std::make_unique<KeptOwnerAvailability>(services_.ownerAvailability,
@@ -180,8 +182,8 @@ void AppController::start() {
     updateClipboardWatcher();
     startFeatures();
     connect(&settings_, &AppSettings::riverDaysChanged, this, &AppController::trimRiver);
-    rescheduleBurn();
-    connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, &AppController::rescheduleBurn);
+    privateCaptures_->rescheduleBurn();
+    connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, [this] { privateCaptures_->rescheduleBurn(); });
     followAnalysisSettings();
 
     locationTimer_ = new QTimer(this);
@@ -220,7 +222,7 @@ void AppController::riverLoaded() {
     // What waited for the whole river, so the main thread never read it: the trim to the days it
     // keeps, and the burn of private captures, some of which may lie on it.
     trimRiver();
-    rescheduleBurn();
+    privateCaptures_->rescheduleBurn();
 }
 
 void AppController::reconcileInbox() {

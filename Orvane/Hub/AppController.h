@@ -121,6 +121,7 @@ struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class PrivacyLock;
+class PrivateCaptures;
 class SignalRestorer;
 class WindowRegistry;
 class EditorDocument;
@@ -138,12 +139,16 @@ class AppSettings;
 //
 // How a feature is added: it lives in its own folder, derives from Feature, owns its fields,
 // timers, queues and windows, and is handed a Context of callbacks for exactly what it reaches of
-// the hub (RiverFeature, SnoozeFeature, SummariesFeature, VeilWatch show the form). The hub builds
+// the hub (RiverFeature, SnoozeFeature, SummariesFeature, PrivacyLock, AskFeature show the form). The hub builds
 // that Context once, in the feature's AppController+Feature.cpp, holds the object (in a
 // PremiumState slot where the hooks below should reach it), and hands it the store's updates
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
-// here.
+// here. Callers reach the feature's own face through the hub's one accessor (`hub.privacyLock()
+// .lock(...)`), never through a hub function that only forwards. A feature that needs the owner's
+// check asks the hub's gate through its Context (PrivacyLock's `ownerFirst`), so the gate stays
+// one place; a text the hub's translations hold (tr, hubText) stays in the hub's wiring and reaches
+// the feature as a callback, so moving a feature moves none of its translations.
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -573,24 +578,12 @@ public:
     std::vector<std::filesystem::path> backupLocations() const;
     OwnerAuthenticator::Availability ownerAvailability() const;
 
-    // Private captures go to the trash once they were private for the set lifetime; the timer
-    // wakes for the next one due.
-    void rescheduleBurn();
-    // What was made from captures that just became private: their titles and desktop-search items.
-    void forgetDerivedData(const std::vector<LanternID>& ids);
-    QTimer* burnTimer() const { return burnTimer_; }
-    // The pause after a burn the store refused.
-    static constexpr double burnRetrySeconds = 60;
+    // Private captures: the mark by hand and the burn of those past their lifetime.
+    PrivateCaptures& privateCaptures() const { return *privateCaptures_; }
     // Removes the cached thumbnails of lanterns about to go, memory and disk.
     void discardThumbnails(const std::vector<Lantern>& lanterns);
 
     // --- Private captures (AppController+PrivateCaptures.cpp) ---
-    // The first lantern decides: a public one makes them all private at once, a private one makes
-    // them all public, but only after the owner confirmed.
-    void togglePrivate(const std::vector<Lantern>& lanterns);
-    // The store's mark, then what follows a mark that held: what was made from newly private
-    // captures is forgotten. The burn is rescheduled either way.
-    void setPrivate(const std::vector<LanternID>& ids, bool isPrivate);
     // A key on the strip for its target lantern, with the Mac key code and the modifier bits held
     // (Caps Lock, keypad and function bits already left out): L alone toggles the mark; on a sealed
     // lantern every key but Escape, the arrows, P, Delete and Command-F asks for the owner and is
@@ -1352,9 +1345,10 @@ private:
     void keepVoiceNote(const LanternID& id, const std::filesystem::path& recorded, double duration);
     void recoverVoiceNoteIDs(const LanternID& id);
     void explainMicrophoneDenial();
-    void burnPrivate(double lifetime);
-    // The burn timer set for the next deadline (the pause after a refusal when `failed`).
-    void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
+    // What was made from captures that just became private: their titles, vectors and desktop-search items.
+    void forgetDerivedData(const std::vector<LanternID>& ids);
+    void installPrivateCaptures();
+    std::unique_ptr<PrivateCaptures> privateCaptures_;
     // The lock's wiring, and what its coming and going does to the windows of every feature: every
     // window that shows a capture goes (the basket, quick paste, the preview, the search, the
     // pointer's previews, the floating lanterns until the owner unlocks), and comes back after.
@@ -1541,7 +1535,6 @@ private:
     std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
     QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
-    QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
 
     RevealController reveal_;

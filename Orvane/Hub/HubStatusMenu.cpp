@@ -1,5 +1,4 @@
 #include "Orvane/Hub/HubStatusMenu.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/App/FirstRunOffers.h"
@@ -7,6 +6,7 @@
 #include "Orvane/App/Updater.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ProblemReport.h"

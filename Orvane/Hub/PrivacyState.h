@@ -42,10 +42,6 @@ struct PrivacyState {
     std::vector<std::function<void()>> wipeWaiters;
     bool wipeProgressShown = false;
 
-    // A burn the store refused is tried again after a pause, and said once until one succeeds.
-    bool burnFailed = false;
-    // A burn's files are going on a worker; the next is planned once it is done.
-    bool burning = false;
     // Whether each image file carries metadata the scrub removes, as read once this run.
     std::unordered_map<std::string, bool> metadataChecked;
 };

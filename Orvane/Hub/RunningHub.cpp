@@ -1,9 +1,9 @@
 #include "Orvane/Hub/RunningHub.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"

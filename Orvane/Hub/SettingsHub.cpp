@@ -1,5 +1,4 @@
 #include "Orvane/Hub/SettingsHub.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
@@ -8,6 +7,7 @@
 #include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Hub/ToolSectionContexts.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Roadmap/RoadmapPane.h"
 #include "Orvane/Rules/RulesPane.h"

@@ -1,10 +1,10 @@
 // Quick Look while searching: which lines are marked, how large the window opens, where the marks
 // sit on the picture, and when the hub opens the search preview rather than the preview panel.
 #include "Orvane/Hub/HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 

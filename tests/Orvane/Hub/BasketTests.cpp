@@ -2,8 +2,9 @@
 // filled after every store update, the owner asked first while locked, and its four actions
 // (restore, drift, empty, search) with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"

@@ -1,6 +1,7 @@
 #include "Orvane/Layers/ClipCardLayer.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripController.h"
 #include "Orvane/Strip/StripView.h"
 

@@ -1,10 +1,10 @@
 // Floating lanterns: one panel per lantern, at most eight, never a file.
 #include "HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/HoverZoom.h"
 
 using namespace orvane;

@@ -1,11 +1,12 @@
 // The status menu over the running hub: each of its privacy entries, the wipe and a new strip are
 // the hub's own operations, so the menu meets the lock as every other road does.
 #include "Orvane/App/AppEnvironment.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "Orvane/App/FirstRunOffers.h"
 #include "Orvane/App/StatusItemController.h"
 #include "Orvane/Hub/HubStatusMenu.h"
 #include "Orvane/Layers/NonModalAlert.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/HubFixture.h"

@@ -1,7 +1,8 @@
 #include "Orvane/App/WindowRegistry.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "OrvaneSystem/Media/MediaBackend.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"

@@ -1,4 +1,5 @@
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Strip/StripView.h"

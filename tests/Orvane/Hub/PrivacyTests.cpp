@@ -1,11 +1,11 @@
 // The hub's privacy: levels on every visual it hands the strip, the lock and its triggers, the one
 // owner check at a time, the idle timer, changes made while locked, and the backup marks.
 #include "PrivacyFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "OrvaneSystem/Support/BackupExclusion.h"

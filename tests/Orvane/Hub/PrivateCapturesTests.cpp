@@ -1,7 +1,9 @@
 // Private captures and the veil in the hub: the private mark from the front application, by hand
 // and by key, the burn at the end of the lifetime, the veil pictures and the screen watch.
 #include "PrivacyFixture.h"
+
 #include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Support/ServeUntil.h"
 
 #include "Orvane/Veil/VeilWatch.h"
@@ -35,36 +37,36 @@ TEST(PrivateCaptures, APrivateCaptureBurnsAtItsDeadlineNotASecondEarlierWithItsT
     auto& hub = h.startWith({"plain.png"});
     hub.hangCapture(from(h.capture("vault.png"), "org.keepassxc.KeePassXC"));
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
-    ASSERT_TRUE(hub.burnTimer() && hub.burnTimer()->isActive());
-    EXPECT_EQ(hub.burnTimer()->interval(), 900'000);
+    ASSERT_TRUE(hub.privateCaptures().burnTimer() && hub.privateCaptures().burnTimer()->isActive());
+    EXPECT_EQ(hub.privateCaptures().burnTimer()->interval(), 900'000);
 
     h.clock->advance(14 * 60 + 59.5);
-    hub.rescheduleBurn(); // as the timer would
-    EXPECT_EQ(hub.burnTimer()->interval(), 1000) << "one second from now, not earlier";
+    hub.privateCaptures().rescheduleBurn(); // as the timer would
+    EXPECT_EQ(hub.privateCaptures().burnTimer()->interval(), 1000) << "one second from now, not earlier";
     EXPECT_EQ(hub.lanterns().size(), 2u);
 
     h.clock->advance(1);
-    hub.rescheduleBurn();
+    hub.privateCaptures().rescheduleBurn();
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
     EXPECT_EQ(hub.lanterns().front().fileURL.filename(), "plain.png");
     EXPECT_EQ(h.discardedThumbnails, std::vector<std::string>{"vault.png"});
-    EXPECT_FALSE(hub.burnTimer()->isActive()) << "nothing left to burn";
+    EXPECT_FALSE(hub.privateCaptures().burnTimer()->isActive()) << "nothing left to burn";
 }
 
 TEST(PrivateCaptures, ABurnTheStoreRefusesIsLoggedOnceAndTriedAgainAfterAMinute) {
     PrivacyFixture h("privateLifetimeMinutes=1\n");
     auto& hub = h.startWith({"secret.png"});
-    hub.setPrivate({h.lantern("secret.png").id}, true);
+    hub.privateCaptures().setPrivate({h.lantern("secret.png").id}, true);
     h.clock->advance(120);
     h.repository->failSaves = 2;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        hub.rescheduleBurn();
+        hub.privateCaptures().rescheduleBurn();
         // The burn's files go on a worker; the timer is set again once it is back.
-        ASSERT_TRUE(serveUntil([&] { return hub.burnTimer() && hub.burnTimer()->isActive(); }));
-        EXPECT_EQ(hub.burnTimer()->interval(), 60'000) << "no retry every second";
+        ASSERT_TRUE(serveUntil([&] { return hub.privateCaptures().burnTimer() && hub.privateCaptures().burnTimer()->isActive(); }));
+        EXPECT_EQ(hub.privateCaptures().burnTimer()->interval(), 60'000) << "no retry every second";
     }
     EXPECT_EQ(std::ranges::count_if(h.errors, [](const std::string& e) { return e.starts_with("Private captures not burnt"); }), 1);
-    hub.rescheduleBurn();
+    hub.privateCaptures().rescheduleBurn();
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().empty(); }));
 }
 
@@ -74,12 +76,12 @@ TEST(PrivateCaptures, MarkingForgetsWhatWasMadeFromTheCaptureOnlyWhenTheMarkHeld
     const LanternID id = h.lantern("invoice.png").id;
     h.summaryIndex->save({id, "Invoice", "An invoice", LanternSummary::Origin::text});
     h.repository->failSaves = 1;
-    hub.setPrivate({id}, true);
+    hub.privateCaptures().setPrivate({id}, true);
     EXPECT_FALSE(h.lantern("invoice.png").isPrivate());
     // The summaries are forgotten on the summaries' worker: time for one that should not run.
     orvane::test::serveFor(200);
     EXPECT_EQ(h.summaryIndex->all().size(), 1u) << "a failed mark keeps the title";
-    hub.setPrivate({id}, true);
+    hub.privateCaptures().setPrivate({id}, true);
     ASSERT_TRUE(serveUntil([&] { return h.lantern("invoice.png").isPrivate(); }));
     EXPECT_TRUE(serveUntil([&] { return h.summaryIndex->all().empty(); }));
 }
@@ -87,17 +89,17 @@ TEST(PrivateCaptures, MarkingForgetsWhatWasMadeFromTheCaptureOnlyWhenTheMarkHeld
 TEST(PrivateCaptures, TheFirstLanternDecidesAndOnlyMakingThemPublicAsksTheOwnerOnce) {
     PrivacyFixture h;
     auto& hub = h.startWith({"a.png", "b.png"});
-    hub.setPrivate({h.lantern("b.png").id}, true);
+    hub.privateCaptures().setPrivate({h.lantern("b.png").id}, true);
     ASSERT_TRUE(serveUntil([&] { return h.lantern("b.png").isPrivate(); }));
-    hub.togglePrivate({h.lantern("a.png"), h.lantern("b.png")});
+    hub.privateCaptures().togglePrivate({h.lantern("a.png"), h.lantern("b.png")});
     ASSERT_TRUE(serveUntil([&] { return h.lantern("a.png").isPrivate(); }));
     EXPECT_TRUE(h.ownerAsked.empty());
 
-    hub.togglePrivate({h.lantern("b.png"), h.lantern("a.png")});
+    hub.privateCaptures().togglePrivate({h.lantern("b.png"), h.lantern("a.png")});
     ASSERT_EQ(h.ownerAsked.size(), 1u);
     h.answerOwner(false);
     EXPECT_TRUE(h.lantern("a.png").isPrivate()) << "refused: they stay private";
-    hub.togglePrivate({h.lantern("b.png"), h.lantern("a.png")});
+    hub.privateCaptures().togglePrivate({h.lantern("b.png"), h.lantern("a.png")});
     h.answerOwner(true);
     ASSERT_TRUE(serveUntil([&] { return !h.lantern("a.png").isPrivate() && !h.lantern("b.png").isPrivate(); }));
     EXPECT_EQ(h.ownerAsked.size(), 2u);
@@ -135,7 +137,7 @@ TEST(PrivateCaptures, TheSearchLeavesOutPrivateLanternsWhileTheyAreSealed) {
     PrivacyFixture h;
     auto& hub = h.startWith({"secret.png", "plain.png"});
     const LanternID secret = h.lantern("secret.png").id;
-    hub.setPrivate({secret}, true);
+    hub.privateCaptures().setPrivate({secret}, true);
     ASSERT_TRUE(serveUntil([&] { return h.lantern("secret.png").isPrivate(); }));
     EXPECT_EQ(hub.sealedPrivateIDs(), std::unordered_set<LanternID>{secret});
     hub.authenticate();

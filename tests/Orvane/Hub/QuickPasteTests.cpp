@@ -1,8 +1,8 @@
 // The hub's side of quick paste: which captures the picker offers and in which order, what the
 // chosen one puts on the clipboard, and the owner check for a sealed one.
 #include "HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"

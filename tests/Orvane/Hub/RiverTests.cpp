@@ -1,12 +1,12 @@
 // The river through the hub: the feature that follows the store, the window it opens, the search
 // and the questions, and the actions of the cards and keys with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Ask/AskAnswerCard.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverView.h"

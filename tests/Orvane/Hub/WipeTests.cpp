@@ -1,10 +1,10 @@
 // The wipe with undo in the hub: what leaves the strip at once, what the commit removes, the undo,
 // a second wipe while one is pending, and the copied texts stored by an earlier run.
 #include "PrivacyFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/WipeSection.h"

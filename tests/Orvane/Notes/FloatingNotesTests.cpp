@@ -1,12 +1,12 @@
 // Copied texts floating as notes and edited in the "Edit Text" window: where notes open, how many,
 // how they follow the history, their keys and links, and what Save does when the store refuses.
 #include "Orvane/Hub/HubFixture.h"
-#include "Orvane/Privacy/PrivacyLock.h"
-#include "Orvane/Notes/NotesFeature.h"
 
 #include "Orvane/Notes/FloatingNotePanel.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NoteEditorWindow.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneSystem/Clipboard/RichText.h"
 

@@ -3,7 +3,7 @@
 // lock, a strip's tab, a share's own buttons, the settings, the strip's keys, a URL command, an
 // intent), asks the owner first, and a refusal leaves everything as it was.
 #include "../Automation/FakeHub.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "../Hub/HubFixture.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
@@ -12,6 +12,8 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/NonModalAlert.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "OrvaneCore/Privacy/PrivacyScreen.h"
 #include "Orvane/Settings/Panes/StripActionsSection.h"
@@ -309,7 +311,7 @@ TEST(OwnerGate, UnlockedRemovingAPrivateCaptureRunsAtOnceAndHandingItOutAsks) {
     GateHub h;
     AppController& hub = h.start();
     const Lantern shot = h.hang("private.png");
-    hub.togglePrivate({shot});
+    hub.privateCaptures().togglePrivate({shot});
     ASSERT_TRUE(serveUntil([&] { return h.now(shot) && h.now(shot)->isPrivate(); }));
     // The start's unlock opened private captures for a while; past it, this one is sealed.
     h.clock->advance(PrivacyScreen::openWindow + 1);

@@ -1,10 +1,10 @@
 // The General pane over a running hub: each switch ends showing what is really in force, the
 // placement picker reads any stored text, and the Focus button says it cannot help here.
 #include "Orvane/Settings/Panes/GeneralPane.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"

@@ -3,10 +3,10 @@
 // texts away at once wait for the owner; a refusal leaves the setting as it was, and a longer
 // limit needs no one.
 #include "PickerChoice.h"
-#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
 #include "Orvane/Settings/Panes/ClipboardPane.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"

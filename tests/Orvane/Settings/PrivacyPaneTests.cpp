@@ -2,8 +2,9 @@
 // lock by what can confirm the owner, the wipe button, and the owner asked before a change made
 // while locked protects less.
 #include "EnglishTexts.h"
-#include "Orvane/Privacy/PrivacyLock.h"
+
 #include "Orvane/Hub/PrivacyFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/LockSection.h"
