@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Privacy/PrivateCaptures.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/OutOfSpace.h"
@@ -248,7 +249,7 @@ void AppController::remakeThumbnail(const Lantern& lantern) {
             [self, lantern, thumbnail = std::move(*thumbnail)] {
                 if (!self) return;
                 self->thumbnails_.insert_or_assign(lantern.id, thumbnail);
-                self->storeVeils({lantern});
+                self->veilPictures_->render({lantern.id});
                 self->refreshVisual(lantern.id);
             },
             Qt::QueuedConnection);

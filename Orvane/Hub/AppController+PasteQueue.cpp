@@ -4,6 +4,7 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ void AppController::pastePayload(const PasteQueueItem& item, std::function<void(
     std::optional<QImage> image;
     const bool clear = privacyLock_->veilLevel(chosen) == VeilLevel::clear;
     if (!clear) {
-        if (const auto veil = privacy_->veils.find(chosen.id); veil != privacy_->veils.end()) image = veil->second;
+        if (const QImage* veil = veilPictures_->veil(chosen.id)) image = *veil;
     } else if (const auto cached = thumbnails_.find(chosen.id); cached != thumbnails_.end()) {
         image = cached->second.image;
     }

@@ -18,6 +18,7 @@
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
@@ -47,9 +48,9 @@ std::optional<QImage> AppController::displayPicture(const Lantern& lantern) cons
         if (cached == thumbnails_.end()) return std::nullopt;
         return cached->second.image;
     }
-    const auto veil = privacy_->veils.find(lantern.id);
-    if (veil == privacy_->veils.end()) return std::nullopt;
-    return veil->second;
+    const QImage* veil = veilPictures_->veil(lantern.id);
+    if (!veil) return std::nullopt;
+    return *veil;
 }
 
 std::optional<QImage> AppController::revealPicture(const Lantern& lantern) const {
@@ -60,9 +61,8 @@ std::optional<QImage> AppController::revealPicture(const Lantern& lantern) const
 }
 
 void AppController::applyVeilLevels(LanternVisual& visual) const {
-    const auto veil = privacy_->veils.find(visual.lantern.id);
-    visual.applyVeil(privacyLock_->veilLevel(visual.lantern),
-                     veil == privacy_->veils.end() ? std::nullopt : std::optional<QImage>(veil->second));
+    const QImage* veil = veilPictures_->veil(visual.lantern.id);
+    visual.applyVeil(privacyLock_->veilLevel(visual.lantern), veil ? std::optional<QImage>(*veil) : std::nullopt);
 }
 
 std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
@@ -73,11 +73,11 @@ std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
         if (!lantern || privacyLock_->veilLevel(*lantern) == VeilLevel::clear) continue;
         const auto entry = pictures.find(lantern->id);
         // Never the clear picture in its place while the veil is not rendered yet.
-        const auto veil = privacy_->veils.find(lantern->id);
-        if (veil == privacy_->veils.end())
+        const QImage* veil = veilPictures_->veil(lantern->id);
+        if (!veil)
             pictures.erase(entry);
         else
-            entry->second.image = veil->second;
+            entry->second.image = *veil;
     }
     return pictures;
 }

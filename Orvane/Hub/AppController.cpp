@@ -6,6 +6,7 @@
 #include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/PrivateCaptures.h"
+#include "Orvane/Veil/VeilPictures.h"
 
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
@@ -91,6 +92,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSnooze();
     installSummaries();
     installVeilWatch();
+    installVeilPictures();
     installNotes();
     installShield();
     installPasteQueue();
@@ -350,7 +352,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     for (const auto& [id, thumbnail] : thumbnails_)
         if (basketPlaces_.contains(id)) veiling.push_back(id);
     for (const auto& lantern : lanterns_) veiling.push_back(lantern.id);
-    storeVeils(veiling);
+    veilPictures_->render(veiling);
     checkMetadata(lanterns_);
     closeFloatingFor(update);
     updateFeatures(update);

@@ -113,6 +113,7 @@ class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
 class VeilWatch;
+class VeilPictures;
 class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
@@ -522,7 +523,7 @@ public:
     // The privacy lock and the screen every view obeys: the lock, its timers, the owner's check
     // and the privacy settings' one door.
     PrivacyLock& privacyLock() const { return *privacyLock_; }
-    // The veils, the pending wipe and the scrub's answers.
+    // The pending wipe and the scrub's answers.
     const PrivacyState& privacy() const { return *privacy_; }
     // The one level of every copied-text card, as the strip was last told.
     VeilLevel clipVeil() const { return clipVeil_; }
@@ -595,12 +596,8 @@ public:
     // --- Veil and screen watching (AppController+Veil.cpp) ---
     // The watch of whether someone may see the screen, which the veil follows when asked to.
     VeilWatch& veilWatch() const { return *veilWatch_; }
-    // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
-    void storeVeils(const std::vector<Lantern>& lanterns);
-    void storeVeils(const std::vector<LanternID>& ids);
-    // Keeps only the veils of these lanterns.
-    void pruneVeils(const std::unordered_set<LanternID>& keep);
-    static constexpr std::size_t veilLimit = 600;
+    // The veil pictures of the strip's and the basket's lanterns, rendered ahead.
+    VeilPictures& veilPictures() const { return *veilPictures_; }
 
     // --- Wipe with undo (AppController+Wipe.cpp) ---
     // Takes every unpinned lantern (basket and snoozed ones too) off screen at once and offers an
@@ -1356,8 +1353,9 @@ private:
     void takeCapturesOffScreen();
     void bringBackAfterUnlock();
     std::unique_ptr<PrivacyLock> privacyLock_;
-    void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void installVeilWatch();
+    void installVeilPictures();
+    std::unique_ptr<VeilPictures> veilPictures_;
     std::unique_ptr<VeilWatch> veilWatch_;
     void showWipeHUD();
     void dismissWipeHUD();

@@ -18,12 +18,10 @@ namespace orvane {
 
 class WipeHUD;
 
-// The running application's privacy beside the lock (which PrivacyLock keeps): the veils, the
-// pending wipe and the scrub's answers, held by the hub for the life of the process and read and
+// The running application's privacy beside the lock (which PrivacyLock keeps) and the veil pictures
+// (VeilPictures): the pending wipe and the scrub's answers, held by the hub for the life of the process and read and
 // changed on the main thread only.
 struct PrivacyState {
-    // Rendered veil pictures by lantern.
-    std::unordered_map<LanternID, QImage> veils;
     // The floating lanterns the lock took off the screen, oldest first: the owner's unlock brings
     // back those still open.
     std::vector<LanternID> hiddenFloating;

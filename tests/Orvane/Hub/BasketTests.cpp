@@ -5,6 +5,7 @@
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
@@ -406,7 +407,7 @@ TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOne
     // The strip's own, and with the panel closed at most 40 of the basket's: the top it opens on.
     const std::size_t bound = 3 + 40;
     EXPECT_LE(hub.thumbnails().size(), bound);
-    EXPECT_LE(hub.privacy().veils.size(), bound);
+    EXPECT_LE(hub.veilPictures().pictures().size(), bound);
     for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
     for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(hub.thumbnails().contains(hub.basket()[i].id)) << "the top stays";
 }

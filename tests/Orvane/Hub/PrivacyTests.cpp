@@ -6,6 +6,7 @@
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "OrvaneSystem/Support/BackupExclusion.h"
@@ -66,8 +67,8 @@ TEST(Privacy, ALockThatIsOnSealsTheStripFromTheFirstReloadAndTheCardLayersDrawIt
     EXPECT_EQ(layer->veilLayer()->opacity(), 1);
     EXPECT_FALSE(layer->lockBadge()->isHidden());
     // Never the clear thumbnail while sealed: the veil once it is rendered, nothing before.
-    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(visual.lantern.id); }));
-    EXPECT_EQ(hub.displayPicture(visual.lantern), hub.privacy().veils.at(visual.lantern.id));
+    ASSERT_TRUE(serveUntil([&] { return hub.veilPictures().pictures().contains(visual.lantern.id); }));
+    EXPECT_EQ(hub.displayPicture(visual.lantern), hub.veilPictures().pictures().at(visual.lantern.id));
     EXPECT_FALSE(hub.revealPicture(visual.lantern));
 }
 
@@ -303,10 +304,10 @@ TEST(Privacy, TheBasketGetsVeilsOrNoPictureNeverTheClearOneUnderAVeil) {
     const LanternID old = hub.basket().toVector().front().id;
     ASSERT_TRUE(hub.thumbnails().contains(old));
     // Veiled: its veil once rendered, never the clear thumbnail.
-    if (!hub.privacy().veils.contains(old))
+    if (!hub.veilPictures().pictures().contains(old))
         EXPECT_FALSE(hub.basketPictures().contains(old)) << "veiled, with no veil rendered yet";
-    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(old); }));
-    EXPECT_EQ(hub.basketPictures().at(old).image, hub.privacy().veils.at(old));
+    ASSERT_TRUE(serveUntil([&] { return hub.veilPictures().pictures().contains(old); }));
+    EXPECT_EQ(hub.basketPictures().at(old).image, hub.veilPictures().pictures().at(old));
     EXPECT_TRUE(hub.basketReveals().contains(old)) << "a veiled one shows under the pointer";
     h.settings->setVeilOn(false);
     EXPECT_TRUE(hub.basketPictures().contains(old));

@@ -4,6 +4,7 @@
 
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/PrivateCaptures.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Support/ServeUntil.h"
 
 #include "Orvane/Veil/VeilWatch.h"
@@ -152,8 +153,8 @@ TEST(Veil, EveryLanternGetsItsVeilAheadAndSealedOrVeiledCardsShowIt) {
     // "bare.png" has no thumbnail, so it gets no veil.
     h.pictureSizes = {{"one.png", {40, 30}}, {"two.png", {40, 30}}};
     auto& hub = h.startWith({"one.png", "two.png", "bare.png"});
-    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.size() == 2; })) << "rendered while clear";
-    EXPECT_FALSE(hub.privacy().veils.contains(h.lantern("bare.png").id));
+    ASSERT_TRUE(serveUntil([&] { return hub.veilPictures().pictures().size() == 2; })) << "rendered while clear";
+    EXPECT_FALSE(hub.veilPictures().pictures().contains(h.lantern("bare.png").id));
     EXPECT_EQ(hub.privacyLock().veilLevel(h.lantern("one.png")), clear);
     h.settings->setVeilOn(true);
     for (const auto& visual : h.surface->lastVisuals) {
@@ -163,11 +164,11 @@ TEST(Veil, EveryLanternGetsItsVeilAheadAndSealedOrVeiledCardsShowIt) {
             continue;
         }
         ASSERT_TRUE(visual.veilImage);
-        EXPECT_EQ(*visual.veilImage, hub.privacy().veils.at(visual.lantern.id));
+        EXPECT_EQ(*visual.veilImage, hub.veilPictures().pictures().at(visual.lantern.id));
         EXPECT_EQ(hub.displayPicture(visual.lantern), visual.veilImage);
     }
-    hub.pruneVeils({h.lantern("one.png").id});
-    EXPECT_EQ(hub.privacy().veils.size(), 1u);
+    hub.veilPictures().prune({h.lantern("one.png").id});
+    EXPECT_EQ(hub.veilPictures().pictures().size(), 1u);
 }
 
 TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollowsIt) {
