@@ -25,26 +25,33 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "-l") == 0) lines = true;
         else only.emplace_back(argv[i]);
     const std::string loadBefore = bench::loadAverage();
-    std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0, wrongOffers = 0;
-    std::printf("%-28s %-6s %9s %7s  %s\n", "screenshot", "kind", "right", "share", "offers");
-    for (const corpus::Screen& screen : corpus::screens(folder)) {
-        if (!only.empty() && std::find(only.begin(), only.end(), screen.name) == only.end()) continue;
-        const auto start = std::chrono::steady_clock::now();
-        const corpus::Score score = corpus::score(screen, folder);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        (screen.code ? codeRight : cellRight) += score.right;
-        (screen.code ? codeTotal : cellTotal) += score.total;
-        const bool wrong = screen.code ? (!score.offersCode || score.offersTable) : (score.taggedCode || !score.offersTable);
-        wrongOffers += wrong;
-        std::printf("%-28s %-6s %4zu/%-4zu %6.1f%%  %s%s%s %6.0f ms\n", screen.name.c_str(), screen.code ? "code" : "table",
-                    score.right, score.total, 100 * score.share(), score.offersCode ? "code " : "",
-                    score.offersTable ? "table " : "", wrong ? "(wrong)" : "", ms);
-        if (lines) std::printf("----\n%s", score.lines.c_str());
-        if (verbose) std::printf("----\n%s\n----\n", score.copied.c_str());
+    // The corpus the reading was tuned on, then the screenshots held out from it, each summed apart.
+    for (const char* listing : {"corpus.txt", "held-out.txt"}) {
+        std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0, wrongOffers = 0;
+        double slowest = 0, sum = 0;
+        std::size_t read = 0;
+        std::printf("%-28s %-6s %9s %7s  %s\n", listing, "kind", "right", "share", "offers");
+        for (const corpus::Screen& screen : corpus::screens(folder, listing)) {
+            if (!only.empty() && std::find(only.begin(), only.end(), screen.name) == only.end()) continue;
+            const auto start = std::chrono::steady_clock::now();
+            const corpus::Score score = corpus::score(screen, folder);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            slowest = std::max(slowest, ms), sum += ms, ++read;
+            (screen.code ? codeRight : cellRight) += score.right;
+            (screen.code ? codeTotal : cellTotal) += score.total;
+            const bool wrong = screen.code ? (!score.offersCode || score.offersTable) : (score.taggedCode || !score.offersTable);
+            wrongOffers += wrong;
+            std::printf("%-28s %-6s %4zu/%-4zu %6.1f%%  %s%s%s %6.0f ms\n", screen.name.c_str(), screen.code ? "code" : "table",
+                        score.right, score.total, 100 * score.share(), score.offersCode ? "code " : "",
+                        score.offersTable ? "table " : "", wrong ? "(wrong)" : "", ms);
+            if (lines) std::printf("----\n%s", score.lines.c_str());
+            if (verbose) std::printf("----\n%s\n----\n", score.copied.c_str());
+        }
+        std::printf("code lines right %zu/%zu (%.1f%%), table cells right %zu/%zu (%.1f%%), wrong offers %zu\n", codeRight,
+                    codeTotal, codeTotal ? 100.0 * double(codeRight) / double(codeTotal) : 0, cellRight, cellTotal,
+                    cellTotal ? 100.0 * double(cellRight) / double(cellTotal) : 0, wrongOffers);
+        std::printf("read in %.0f ms on average, %.0f ms at most\n\n", read ? sum / double(read) : 0, slowest);
     }
-    std::printf("code lines right %zu/%zu (%.1f%%), table cells right %zu/%zu (%.1f%%), wrong offers %zu\n", codeRight,
-                codeTotal, codeTotal ? 100.0 * double(codeRight) / double(codeTotal) : 0, cellRight, cellTotal,
-                cellTotal ? 100.0 * double(cellRight) / double(cellTotal) : 0, wrongOffers);
     std::printf("load average %s before, %s after\n", loadBefore.c_str(), bench::loadAverage().c_str());
     VisionAnalyzer::releaseEngines();
     return 0;

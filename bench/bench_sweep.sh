@@ -5,6 +5,7 @@
 # the longest it held the main thread (the GetLatestCapture intent asked every 20 ms) and its time
 # to done, and the machine's load; it fails any hold over 100 ms.
 #   bench/bench_sweep.sh [build folder] [captures] [limit in ms]
+#   ORVANE_SWEEP_STEPS, ORVANE_SWEEP_PERF and ORVANE_SWEEP_PROFILE pass through to the case (see its head).
 #   (needs xvfb-run, dbus-run-session, gdbus, xdotool, openbox, xclip)
 set -euo pipefail
 build=${1:-build}

@@ -25,6 +25,9 @@ namespace {
 // Cached pictures beyond this many bytes are dropped, least recently used first.
 constexpr std::size_t pictureBudget = 64u << 20;
 constexpr std::size_t pictureKeep = 48u << 20;
+// The area of the pictures of settling layers one renderer paints in a frame, in points (a
+// lantern with its glow is some 90,000); at least one is painted, however large.
+constexpr double settlingPointsPerFrame = 120'000;
 
 std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
@@ -459,6 +462,7 @@ LayerRenderer::~LayerRenderer() = default;
 void LayerRenderer::render(QPainter& painter, const Layer& root, double time) {
     ++frame_;
     counts_ = {};
+    settlingPixels_ = 0;
     scale_ = painter.device()->devicePixelRatioF();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -999,9 +1003,11 @@ QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, co
     inner.setRenderHints(painter.renderHints());
     inner.setTransform(local);
     const QRegion* repaint = std::exchange(repaint_, nullptr);
+    ++paintingGroups_;
     forced_ = forced.layer;
     forcedOpacity_ = forced.opacity;
     drawBody(inner, layer, state, time, moving);
+    --paintingGroups_;
     forced_ = nullptr;
     repaint_ = repaint;
     if (layer.mask()) {
@@ -1045,7 +1051,35 @@ bool LayerRenderer::settled(const Layer& layer, double time) {
     if (still.version != layer.version()) still = {layer.version(), 0, 0};
     if (still.lastFrame != frame_) ++still.frames;
     still.lastFrame = frame_;
-    return still.frames > 2;
+    if (still.frames <= 2) return false;
+    // Its picture made already, or a part of a picture being made: drawn as before.
+    if (paintingGroups_ > 0) return true;
+    if (const auto found = groups_.find(&layer); found != groups_.end()) {
+        const Group& group = *found->second;
+        const auto owner = layer.weak_from_this();
+        if (!group.owner.owner_before(owner) && !owner.owner_before(group.owner) && group.version == layer.version())
+            return true;
+    }
+    // A store update changes every card of a full strip at once (each one's light steps down), and
+    // the cards settle in the same frame: painting all their pictures then held that one frame for
+    // as long as a dozen. Pictures of settling layers are made a few a frame; the rest are drawn
+    // part by part meanwhile, as they were in the frames before, which looks the same (a few
+    // levels of rounding apart).
+    const auto footprint = footprints().find(&layer);
+    const qint64 pixels = footprint == footprints().end() || !footprint->second
+                              ? 0
+                              : qint64(footprint->second->area.width()) * footprint->second->area.height();
+    const qint64 budget = qint64(settlingPointsPerFrame * scale_ * scale_);
+    if (settlingPixels_ > 0 && settlingPixels_ + pixels > budget) {
+        // A frame is owed where it was drawn, so that its picture is made even when nothing moves
+        // any more, and a strip at rest holds the same pictures as one that made them at once.
+        if (footprint != footprints().end() && footprint->second)
+            counts_.stale |= frameRepaint_ ? footprint->second->area & frameRepaint_->boundingRect()
+                                           : footprint->second->area;
+        return false;
+    }
+    settlingPixels_ += pixels;
+    return true;
 }
 
 void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const LayerState& state) {

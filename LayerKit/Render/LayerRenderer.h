@@ -119,6 +119,10 @@ private:
     QImage shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
     QImage scaledContents(const QImage& image, QSize pixels);
     void trim();
+    // Device pixels of the pictures of settling layers painted in this frame, and how deep the
+    // painting of group pictures is now.
+    qint64 settlingPixels_ = 0;
+    int paintingGroups_ = 0;
     // Drops the shadows and scaled contents that no layer of the tree is drawn from any more.
     void sweepPictures(const Layer& root, double scale, double time);
 

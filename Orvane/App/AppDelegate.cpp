@@ -10,6 +10,7 @@
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
@@ -141,6 +142,8 @@ bool AppDelegate::launch(const QStringList& arguments) {
 
     keepSettingsPrivate(options_.settingsFile);
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
+    // The file is written on a thread of its own, never by the main thread's event loop.
+    settingsWriter_ = std::make_unique<SettingsFileWriter>(*defaults_);
     settings_ = std::make_unique<AppSettings>(*defaults_);
     // Before the restorer: a signal during start-up must give back settings that name this folder.
     // Quietly: the hub resolves it again at its start and says what is missing.

@@ -24,6 +24,7 @@ class AppEnvironment;
 class AppSettings;
 class ChosenFolder;
 class IntentsService;
+class SettingsFileWriter;
 class MainMenu;
 class SignalRestorer;
 class SingleInstance;
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<QSettings> defaults_;
+    // Ends before the settings: their last change is in the file when it has.
+    std::unique_ptr<SettingsFileWriter> settingsWriter_;
     std::unique_ptr<AppSettings> settings_;
     // Resolved at launch, before the signal restorer; the environment shares it.
     std::shared_ptr<ChosenFolder> inboxFolder_;

@@ -1,4 +1,5 @@
 #include "Orvane/App/AppLanguage.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ void apply(QSettings& defaults, AppLanguage language) {
         defaults.remove(key);
     else
         defaults.setValue(key, QStringList{code(language)});
-    defaults.sync();
+    SettingsFileWriter::sync(defaults);
 }
 
 QStringList shippedLocalizations() {

@@ -1,4 +1,5 @@
 #include "Orvane/App/FirstRunOffers.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/App/OnboardingView.h"
 #include "Orvane/App/WindowRegistry.h"
@@ -90,7 +91,7 @@ void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
     }
     // Recorded before anything is shown: the offer is made once, whatever becomes of it.
     defaults.setValue(movePromptedKey, true);
-    defaults.sync();
+    SettingsFileWriter::sync(defaults);
     QPointer<FirstRunOffers> self(this);
     NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install Orvane for this user?")),
                         UserInstall::runsFromBuildFolder(options_.executable)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace orvane {
 
@@ -175,22 +176,31 @@ void AskFeature::embedNext() {
     const auto index = context_.embeddings;
     if (!index || !context_.analysis) return;
     isEmbedding_ = true;
-    const LanternID id = pending_.front();
-    pending_.pop_front();
-    const std::optional<std::string> title = context_.title ? context_.title(id) : std::nullopt;
+    // A run of them a job: a year's catch-up handed over one vector at a time came back to the
+    // main thread a hundred thousand times, a quarter of its time while the river opened.
+    constexpr std::size_t run = 32;
+    std::vector<std::pair<LanternID, std::optional<std::string>>> jobs;
+    while (!pending_.empty() && jobs.size() < run) {
+        const LanternID id = pending_.front();
+        pending_.pop_front();
+        jobs.emplace_back(id, context_.title ? context_.title(id) : std::nullopt);
+    }
 
     QPointer<AskFeature> self(this);
-    context_.onEmbeddingWorker([self, id, title, model = *model, index, analysis = context_.analysis,
-                                store = context_.store, embedder = context_.embedder] {
-        try {
-            // Read now, not when queued: a lantern made private meanwhile gets no vector. The
-            // privacy mark's own deletion runs on this worker too, after any save of this job.
-            const auto lantern = store->lantern(id);
-            const auto stored = lantern && !lantern->isPrivate() ? analysis->analysis(id) : std::nullopt;
-            if (stored)
-                if (const auto vector = embedder->vector(embeddedText(title, *stored))) index->save(*vector, id, model);
-        } catch (const std::exception&) {
-            // This lantern goes without a vector in this run; the queue goes on.
+    context_.onEmbeddingWorker([self, jobs = std::move(jobs), model = *model, index, analysis = context_.analysis,
+                                store = context_.store, embedder = context_.embedder, ending = context_.ending] {
+        for (const auto& [id, title] : jobs) {
+            if (ending && *ending) break;
+            try {
+                // Read now, not when queued: a lantern made private meanwhile gets no vector. The
+                // privacy mark's own deletion runs on this worker too, after any save of this job.
+                const auto lantern = store->lantern(id);
+                const auto stored = lantern && !lantern->isPrivate() ? analysis->analysis(id) : std::nullopt;
+                if (stored)
+                    if (const auto vector = embedder->vector(embeddedText(title, *stored))) index->save(*vector, id, model);
+            } catch (const std::exception&) {
+                // This lantern goes without a vector in this run; the queue goes on.
+            }
         }
         QMetaObject::invokeMethod(
             self.data(), [self] { if (self) self->embeddingFinished(); }, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -45,6 +46,8 @@ public:
         // The lantern's smart title, which its vector is made from first.
         std::function<std::optional<std::string>(const LanternID&)> title;
         std::function<void(const std::string&)> logNotice;
+        // Set as the hub ends: a run of vectors on the worker stops between lanterns.
+        std::shared_ptr<std::atomic<bool>> ending;
     };
 
     explicit AskFeature(Context context);

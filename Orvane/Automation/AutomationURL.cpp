@@ -98,12 +98,13 @@ bool isKnownAutomationCommand(const std::string& command) {
 }
 
 std::optional<Lantern> latestLantern(const std::vector<Lantern>& lanterns) {
-    std::optional<Lantern> newest;
+    // Copied once: the strip lists oldest first, and a copy at each newer one copied nearly all.
+    const Lantern* newest = nullptr;
     for (const auto& lantern : lanterns) {
         if (lantern.kind == LanternKind::file) continue;
-        if (!newest || lantern.createdAt > newest->createdAt) newest = lantern;
+        if (!newest || lantern.createdAt > newest->createdAt) newest = &lantern;
     }
-    return newest;
+    return newest ? std::optional<Lantern>(*newest) : std::nullopt;
 }
 
 void handleAutomationURL(const std::string& url, StripHub& hub) {

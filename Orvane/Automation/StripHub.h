@@ -26,8 +26,10 @@ public:
     virtual void start(std::function<void()> done) = 0;
     virtual AppEnvironment& environment() = 0;
 
-    // The current strip's lit lanterns in strip order, and the basket's lanterns.
-    virtual std::vector<Lantern> lanterns() const = 0;
+    // The current strip's lit lanterns in strip order, and the basket's lanterns. The strip's are
+    // the hub's own, not a copy: the latest capture is asked for many times a second, and a copy
+    // of a full strip for each answer was most of the main thread's work at a burst.
+    virtual const std::vector<Lantern>& lanterns() const = 0;
     virtual std::vector<Lantern> basket() const = 0;
     // The basket as the hub holds it, for a worker to read without a copy on the main thread.
     virtual LanternList basketList() const { return LanternList(basket()); }

@@ -1,4 +1,5 @@
 #include "Orvane/Cloud/CloudIdentity.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "OrvaneCore/Support/Uuid.h"
 
@@ -19,7 +20,7 @@ std::string storedID(QSettings& defaults, const char* key, bool anyText) {
     if (const auto stored = Uuid::parse(text)) return stored->text();
     const std::string made = Uuid::random().text();
     defaults.setValue(key, QString::fromStdString(made));
-    defaults.sync();
+    SettingsFileWriter::sync(defaults);
     return made;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 
@@ -21,7 +22,7 @@ void AppController::installBrandKit() {
     context.settingsFolder =
         std::filesystem::path(settings_.defaults().fileName().toStdString()).parent_path();
     context.background = [self](std::function<void()> job) {
-        if (self) self->startBrandKitJob(std::move(job));
+        if (self) self->pools_->start(WorkPools::Kind::brandKit, std::move(job));
     };
     context.writePasteboard = services_.writePasteboard;
     context.showCopied = [self](const LanternID& id) {
@@ -58,10 +59,6 @@ void AppController::installBrandKit() {
 
 BrandKitFeature& AppController::brandKit() const {
     return *static_cast<BrandKitFeature*>(premium_->feature(PremiumState::Slot::brand));
-}
-
-void AppController::startBrandKitJob(std::function<void()> job) {
-    pools_->start(WorkPools::Kind::brandKit, std::move(job));
 }
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/BugReport/BugReportFeature.h"
@@ -30,11 +31,20 @@ void AppController::installBugReport() {
     context.withOwnerFor = [self](const std::vector<Lantern>& lanterns, std::function<void()> action) {
         if (self) self->withOwnerFor(lanterns, std::move(action));
     };
-    context.captureContexts = [self](const std::vector<Lantern>& lanterns) {
-        return self ? self->captureContexts(lanterns) : std::unordered_map<LanternID, CaptureContext>{};
+    // Where each lantern was taken, for those that have a stored context; empty when the index
+    // cannot be read.
+    context.captureContexts = [index = services_.contexts](const std::vector<Lantern>& lanterns) {
+        if (lanterns.empty() || !index) return std::unordered_map<LanternID, CaptureContext>{};
+        std::vector<LanternID> ids;
+        for (const Lantern& lantern : lanterns) ids.push_back(lantern.id);
+        try {
+            return index->contexts(ids);
+        } catch (const std::exception&) {
+            return std::unordered_map<LanternID, CaptureContext>{};
+        }
     };
     context.voiceNotes = [self](const std::vector<LanternID>& ids) {
-        return self ? self->voiceNotes(ids) : std::unordered_map<LanternID, std::string>{};
+        return self ? voiceNoteTranscripts(self->services_.notes.get(), ids) : std::unordered_map<LanternID, std::string>{};
     };
     context.recognisedText = [self](const LanternID& id) { return self ? self->analysisText(id) : std::nullopt; };
     context.summaryTitle = [self](const LanternID& id) -> std::optional<std::string> {
@@ -52,8 +62,9 @@ void AppController::installBugReport() {
     context.applicationName = [self](const std::string& id) { return self ? self->applicationName(id) : id; };
     context.languageModel = [self] { return self ? self->askModel() : nullptr; };
     context.ownerGate = [self](const std::vector<Lantern>& shown) { return self ? self->ownerGate(shown) : OwnerGate([](std::function<void()>) {}); };
-    context.chooseFolder = [self](const std::string& prompt, const std::string& message) {
-        return self ? self->askForFolder(prompt, message) : std::nullopt;
+    // A folder in which new folders may be made; none when cancelled.
+    context.chooseFolder = [choose = services_.chooseFolder](const std::string& prompt, const std::string& message) {
+        return choose ? choose(prompt, message, true) : std::nullopt;
     };
     context.copyText = [self](const std::string& text) {
         if (self) self->copyString(text, std::nullopt);
@@ -61,25 +72,14 @@ void AppController::installBugReport() {
     context.showAlert = [self](const std::string& message) {
         if (self) self->showAlert(message);
     };
-    context.reveal = [self](const std::filesystem::path& file) {
-        if (self) self->revealFile(file);
+    context.reveal = [reveal = services_.revealFile](const std::filesystem::path& file) {
+        if (reveal) reveal(file);
     };
     context.now = [self] { return self ? self->now() : Date{}; };
     context.present = [self](QWidget* window) {
         if (self) self->windows().presentTool(window);
     };
     premium_->install(PremiumState::Slot::bugReport, std::make_unique<BugReportFeature>(std::move(context)));
-}
-
-std::unordered_map<LanternID, CaptureContext> AppController::captureContexts(const std::vector<Lantern>& lanterns) const {
-    if (lanterns.empty() || !services_.contexts) return {};
-    std::vector<LanternID> ids;
-    for (const Lantern& lantern : lanterns) ids.push_back(lantern.id);
-    try {
-        return services_.contexts->contexts(ids);
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 std::optional<std::string> AppController::analysisText(const LanternID& id) const {
@@ -94,16 +94,6 @@ std::optional<std::string> AppController::analysisText(const LanternID& id) cons
 
 std::string AppController::applicationName(const std::string& id) const {
     return services_.appDisplayName ? services_.appDisplayName(id) : id;
-}
-
-std::optional<std::filesystem::path> AppController::askForFolder(const std::string& prompt,
-                                                                  const std::string& message) const {
-    if (!services_.chooseFolder) return std::nullopt;
-    return services_.chooseFolder(prompt, message, true);
-}
-
-void AppController::revealFile(const std::filesystem::path& file) const {
-    if (services_.revealFile) services_.revealFile(file);
 }
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Context/ContextFeature.h"
 #include "Orvane/Hub/HubText.h"
@@ -94,6 +95,7 @@ void AppController::saveBrowserAnswers(const std::set<std::string>& denied, cons
     QSettings& defaults = settings_.defaults();
     defaults.setValue(deniedKey, sortedList(denied));
     defaults.setValue(allowedKey, sortedList(allowed));
+    SettingsFileWriter::changed(defaults);
 }
 
 void AppController::recordContext(const Lantern& lantern) {

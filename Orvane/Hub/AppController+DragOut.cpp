@@ -49,7 +49,7 @@ LanternDragData::Producer AppController::beautifiedDragProducer(const Lantern& d
         });
     std::shared_future<Made> made = draw->get_future().share();
     // Drawn while the pointer travels, so the drop seldom waits for it.
-    startBrandKitJob([draw] { (*draw)(); });
+    brandKit().startJob([draw] { (*draw)(); });
     QPointer<AppController> self(this);
     return [self, id = dragged.id, made]() -> std::optional<std::filesystem::path> {
         const auto now = self ? self->lantern(id) : std::nullopt;

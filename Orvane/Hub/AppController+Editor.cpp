@@ -154,17 +154,19 @@ void AppController::prepareStudio(EditorDocument& document, const Lantern& lante
             Qt::QueuedConnection);
     });
 
-    std::optional<LanternAnalysis> stored;
-    try {
-        if (services_.analysis) stored = services_.analysis->analysis(lantern.id);
-    } catch (const std::exception&) {
-    }
     const auto kinds = settings_.enabledSensitiveKinds();
     const auto analyze = services_.analyzeImage;
     const auto faces = kinds.contains(SensitiveKind::face) ? services_.faceRects : nullptr;
     const int width = image.width(), height = image.height();
-    pools_->start(WorkPools::Kind::editorStudio, [target, stored, kinds, analyze, faces, lantern, width, height] {
-        std::optional<LanternAnalysis> analysis = stored;
+    // The stored analysis is read here too: at a year of captures the database may be busy with
+    // the catch-up's writes, and the window waited for them on the main thread as it opened.
+    pools_->start(WorkPools::Kind::editorStudio, [target, index = services_.analysis, kinds, analyze, faces, lantern,
+                                                  width, height] {
+        std::optional<LanternAnalysis> analysis;
+        try {
+            if (index) analysis = index->analysis(lantern.id);
+        } catch (const std::exception&) {
+        }
         if (!analysis && analyze) {
             try {
                 analysis = analyze(lantern.fileURL, lantern.id);

@@ -24,6 +24,7 @@ void AppController::installAsk() {
         return found->second.title;
     };
     context.logNotice = services_.logNotice;
+    context.ending = ending_;
     premium_->install(PremiumState::Slot::ask, std::make_unique<AskFeature>(std::move(context)));
 }
 

@@ -7,6 +7,7 @@
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Translate/TranslateFeature.h"
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
@@ -36,21 +37,22 @@ void AppController::prepareExperience() {
         if (self) self->copyString(text, std::nullopt);
     };
     links.toggleTranslation = [self](FloatingLanternPanel& panel) {
-        if (self) self->toggleTranslation(panel);
+        if (TranslateFeature* translate = self ? self->translateFeature() : nullptr) translate->toggle(panel);
     };
     links.addTranslationItems = [self](QMenu& menu, FloatingLanternPanel& panel) {
-        if (self) self->addFloatingTranslationItems(menu, panel);
+        if (TranslateFeature* translate = self ? self->translateFeature() : nullptr) translate->addFloatingItems(menu, panel);
     };
     links.toggleVoiceNote = [self](const LanternID& id) {
         if (!self) return;
         VoiceNotesFeature* voice = self->voiceFeature();
         std::optional<LanternID> recorded;
-        if (voice && voice->recording) {
-            recorded = voice->recording->id;
-            self->finishVoiceNote();
+        if (!voice) return;
+        if (voice->recording()) {
+            recorded = voice->recording()->id;
+            voice->finish();
         }
         // Clicked again on the lantern it records, it only stops.
-        if (recorded != id) self->startVoiceNote(id, false);
+        if (recorded != id) voice->start(id, false);
     };
     floating_->links = std::move(links);
     floating_->reduceMotion = [] { return MotionPreferences::shared().reduceMotion(); };
@@ -96,7 +98,7 @@ void AppController::floatLantern(const Lantern& lantern, std::function<void(Floa
                     panel = &self->floating_->floatLantern(lantern.id, thumbnail->image, *screen,
                                                            MotionPreferences::shared().reduceMotion(),
                                                            thumbnail->originalSize);
-                    self->prepareTranslation(*panel, lantern);
+                    if (TranslateFeature* translate = self->translateFeature()) translate->prepare(*panel, lantern);
                 }
                 if (done) done(*panel);
             },

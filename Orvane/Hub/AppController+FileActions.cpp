@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 #include "Orvane/Hub/HubText.h"
 
 #include "Orvane/Settings/AppSettings.h"
@@ -43,7 +44,7 @@ void AppController::togglePin(const Lantern& given) {
         const Lantern& lantern = current ? *current : given;
         if (!lantern.isPinned()) return pin(lantern);
         services_.store->unpin(lantern.id, stripCapacity());
-        pushToCloud(lantern, false);
+        cloudSync_->push(lantern, false);
     } catch (const LanternStoreError& error) {
         if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
         showAlert(QCoreApplication::translate("AppController",
@@ -57,7 +58,7 @@ void AppController::togglePin(const Lantern& given) {
 
 void AppController::pin(const Lantern& lantern) {
     services_.store->pin(lantern.id, LanternStore::pinLimit);
-    pushToCloud(lantern, true);
+    cloudSync_->push(lantern, true);
 }
 
 bool AppController::putOut(const std::vector<LanternID>& ids) {

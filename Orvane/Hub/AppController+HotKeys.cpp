@@ -2,7 +2,9 @@
 // strip, and what follows when lanterns come back onto the strip.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Strip/ClusterPolicy.h"
 
@@ -98,7 +100,7 @@ void AppController::registerHotKeys() {
     };
     put(settings_.toggleShortcut(), toggleKey, action([](AppController& hub) { hub.toggleStrip(); }), true);
     put(settings_.clipboardShortcut(), clipboardKey, action([](AppController& hub) {
-            if (!hub.offersClipboardMode()) return;
+            if (!hub.clipboardFeature().offersTextTab()) return;
             hub.setStripMode(StripMode::clipboard);
             hub.beginSearch(std::nullopt);
         }), true);
@@ -110,7 +112,7 @@ void AppController::registerHotKeys() {
             else
                 hub.beginSearch(std::nullopt);
         }), true);
-    put(settings_.quickPasteShortcut(), quickPasteKey, later([](AppController& hub) { hub.showQuickPaste(); }), true);
+    put(settings_.quickPasteShortcut(), quickPasteKey, later([](AppController& hub) { hub.quickPaste().show(); }), true);
     put(settings_.veilShortcut(), veilKey, later([](AppController& hub) { hub.privacyLock().toggleVeil(); }), true);
     put(settings_.wipeShortcut(), wipeKey, later([](AppController& hub) { hub.askToWipe(); }), false);
     if (refused && services_.logNotice) services_.logNotice("A shortcut is taken by another app");

@@ -3,6 +3,7 @@
 // for one update; a burst is taken in batches instead, whose save runs on the intake worker, so the
 // main thread only asks what it alone may ask and applies one update a batch.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 
 #include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -241,7 +242,7 @@ void AppController::finishBatch(const std::shared_ptr<Prepared>& batch, const st
         rules_.applyPending(*lantern);
         if (!capture.drop) continue;
         if (lantern->isPinned()) {
-            pushToCloud(*lantern, true);
+            cloudSync_->push(*lantern, true);
             settleDropped(capture, std::nullopt);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -123,7 +124,7 @@ void AppController::analysisWritten(const LanternID& id) {
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(id);
     // The private check is done: an automatic copy that waited for it goes now, or not at all.
-    endCopyWait(id);
+    automaticCopies_->readingEnded(id);
     summarizer_->queue({id});
     if (AskFeature* ask = askFeature()) ask->queue(id);
     rules_.runAfterAnalysis(id);

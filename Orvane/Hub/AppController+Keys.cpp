@@ -3,6 +3,7 @@
 // its key is taken and does nothing rather than reaching another handler.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Preview/PreviewPanel.h"
@@ -29,7 +30,7 @@ bool AppController::handleStripKey(StripView& view, const QKeyEvent& event) {
     if (services_.surface->mode() == StripMode::clipboard) {
         if (press && (press->keyCode == macEscapeKey || (press->keyCode == macFKey && press->modifiers == KeyCombo::command)))
             return handleLanternKey(view, event, std::nullopt);
-        return press && handleClipKey(view, press->keyCode, press->modifiers);
+        return press && copiedTexts_->handleKey(view, press->keyCode, press->modifiers);
     }
     std::optional<LanternID> target;
     const auto& selection = view.selection();

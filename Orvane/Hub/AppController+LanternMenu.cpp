@@ -4,6 +4,7 @@
 // not have (trim, the paste queue, Continuity Camera) are
 // left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Shared/ShareFeature.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Floating/FloatingLanterns.h"
@@ -87,7 +88,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     guarded(menuText("Save to Desktop"), GuardedAction::saveCaptures, [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
-    if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
+    if (QAction* share = share_->menuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
     if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozing_->menuItem(clicked, *menu));
     add(clicked.isPinned() ? menuText("Unpin") : menuText("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -16,7 +17,7 @@ namespace orvane {
 
 void AppController::installNotes() {
     NotesFeature::Context context;
-    context.withOwner = [this](std::function<void()> action) { withClipOwner(std::move(action)); };
+    context.withOwner = [this](std::function<void()> action) { copiedTexts_->withOwner(std::move(action)); };
     context.cardRect = [this](const Uuid& id) { return services_.surface->clipScreenRect(id); };
     context.showsCapture = [this](QWidget* window) {
         windows_->addCaptureWindow(window, WindowRegistry::AfterUnlock::comesBack);

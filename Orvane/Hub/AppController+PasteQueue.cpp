@@ -1,31 +1,51 @@
+// The paste queue's wiring: the feature, the maker of its payloads, and what they may reach of the hub.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/PasteQueue/PastePayloadMaker.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Veil/VeilPictures.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-
-#include <algorithm>
 
 namespace orvane {
 
-namespace {
-
-constexpr int previewPixels = 120;
-
-} // namespace
-
 void AppController::installPasteQueue() {
     QPointer<AppController> self(this);
+    PastePayloadMaker::Context made;
+    made.lantern = [this](const LanternID& id) { return lantern(id); };
+    made.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
+    made.veilPicture = [this](const LanternID& id) -> std::optional<QImage> {
+        const QImage* veil = veilPictures_->veil(id);
+        return veil ? std::optional(*veil) : std::nullopt;
+    };
+    made.stripPicture = [this](const LanternID& id) -> std::optional<QImage> {
+        const auto cached = thumbnails_.find(id);
+        return cached == thumbnails_.end() ? std::nullopt : std::optional(cached->second.image);
+    };
+    made.title = [this](const LanternID& id) {
+        const auto summary = summaries().find(id);
+        return summary == summaries().end() ? std::string() : summary->second.title;
+    };
+    made.needsScrub = [this](const Lantern& lantern) { return needsScrub(lantern); };
+    made.outgoingFile = [caches = services_.directories.caches](const std::filesystem::path& file, bool scrubs) {
+        return outgoingFile(file, scrubs, caches);
+    };
+    made.thumbnail = services_.thumbnail;
+    made.runOffMain = [this](std::function<void()> job) {
+        pools_->start(WorkPools::Kind::largePictures, std::move(job));
+    };
+    made.tellNotScrubbed = [self](const Lantern& lantern) {
+        if (self) self->tellNotScrubbed(lantern);
+    };
+    auto maker = std::make_shared<const PastePayloadMaker>(std::move(made));
+
     PasteQueueFeature::Context context;
-    context.payload = [self](const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) {
-        if (self) self->pastePayload(item, std::move(done));
-        else done(std::nullopt);
+    context.payload = [maker](const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) {
+        maker->make(item, std::move(done));
     };
     // Locked, every capture and copied text is sealed: nothing of it leaves, whatever was queued before.
     context.withheld = [self](const PasteQueueItem& item) {
@@ -49,55 +69,6 @@ void AppController::installPasteQueue() {
 
 PasteQueueFeature* AppController::pasteQueue() const {
     return dynamic_cast<PasteQueueFeature*>(premium_->feature(PremiumState::Slot::pasteQueue));
-}
-
-void AppController::pasteInSequence(const std::vector<Lantern>& chosen) {
-    PasteQueueFeature* queue = pasteQueue();
-    if (!queue) return;
-    std::vector<Lantern> ordered = chosen;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Lantern& a, const Lantern& b) { return a.createdAt < b.createdAt; });
-    std::vector<PasteQueueItem> items;
-    for (const Lantern& lantern : ordered) items.push_back(PasteQueueItem::lantern(lantern.id));
-    queue->start(std::move(items));
-}
-
-void AppController::pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) {
-    if (const std::string* text = item.textValue()) return done(textPayload(*text));
-    const auto found = lantern(*item.lanternID());
-    // A sealed capture counts as one that cannot be made: the queue moves past it.
-    if (!found || privacyLock_->veilLevel(*found) == VeilLevel::sealed) return done(std::nullopt);
-    const Lantern chosen = *found;
-    std::optional<QImage> image;
-    const bool clear = privacyLock_->veilLevel(chosen) == VeilLevel::clear;
-    if (!clear) {
-        if (const QImage* veil = veilPictures_->veil(chosen.id)) image = *veil;
-    } else if (const auto cached = thumbnails_.find(chosen.id); cached != thumbnails_.end()) {
-        image = cached->second.image;
-    }
-    const bool newPreview = clear && !image && chosen.kind != LanternKind::file && services_.thumbnail;
-    std::string detail = chosen.fileURL.stem().string();
-    if (const auto summary = summaries().find(chosen.id); summary != summaries().end() && !summary->second.title.empty())
-        detail = summary->second.title;
-    auto thumbnail = services_.thumbnail;
-    // What is pasted is what a copy would hand out: the scrubbed copy where scrubbing applies.
-    const bool scrubs = needsScrub(chosen);
-    const std::filesystem::path caches = services_.directories.caches;
-    QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::largePictures, [=]() mutable {
-        const auto outgoing = outgoingFile(chosen.fileURL, scrubs, caches);
-        auto entries = outgoing ? pasteEntries(*outgoing, chosen.kind) : std::nullopt;
-        if (newPreview)
-            if (const auto made = thumbnail(chosen.fileURL, chosen.kind, previewPixels)) image = made->image;
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, done, entries = std::move(entries), detail, image, chosen, unscrubbed = !outgoing]() mutable {
-                if (self && unscrubbed) self->tellNotScrubbed(chosen);
-                if (!self || !entries) return done(std::nullopt);
-                done(PastePayload{std::move(*entries), detail, image});
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 } // namespace orvane

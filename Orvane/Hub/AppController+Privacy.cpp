@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanternView.h"
@@ -13,7 +14,7 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
-#include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
@@ -93,11 +94,7 @@ std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
 
 void AppController::refreshPrivacy() {
     reloadLanterns();
-    const VeilLevel clips = privacyLock_->clipVeilLevel();
-    if (clips != clipVeil_) {
-        clipVeil_ = clips;
-        services_.surface->setClipVeil(clips);
-    }
+    copiedTexts_->setVeil(privacyLock_->clipVeilLevel());
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.
@@ -154,7 +151,7 @@ void AppController::takeCapturesOffScreen() {
     if (WatchFeature* watch = watchFeature())
         for (const auto& session : watch->sessions()) windows_->addCaptureWindow(&session->panel(), WindowRegistry::AfterUnlock::comesBack);
     windows_->hideForLock();
-    if (quickPaste_) quickPaste_->close(false);
+    quickPaste_->close();
     if (preview_ && preview_->isVisible()) preview_->close();
     if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();

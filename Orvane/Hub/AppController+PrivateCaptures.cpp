@@ -2,6 +2,7 @@
 // out while they are sealed.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/PrivacyLock.h"
@@ -31,7 +32,7 @@ void AppController::installPrivateCaptures() {
     context.burnt = [this](const std::vector<LanternID>& burnt) { forgetPictures({burnt.begin(), burnt.end()}); };
     context.madePrivate = [this](const std::vector<LanternID>& ids) {
         forgetDerivedData(ids);
-        withdrawNewScreenshotCopies(ids);
+        automaticCopies_->withdraw(ids);
     };
     context.authenticate = [this](std::function<void()> then) { privacyLock_->authenticate(std::move(then)); };
     context.logError = [this](const std::string& message) { logError(message); };

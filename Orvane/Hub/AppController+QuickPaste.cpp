@@ -1,100 +1,35 @@
+// Quick paste's wiring: the feature and what it may reach of the hub.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Privacy/PrivacyLock.h"
-#include "Orvane/ShieldFeature/ShieldFeature.h"
-#include "Orvane/QuickPaste/QuickPasteController.h"
-#include "Orvane/QuickPaste/QuickPasteKeystroke.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/Settings/AppSettings.h"
-#include "OrvaneSystem/Desktop/MotionPreferences.h"
-
-#include <QPointer>
-
-#include <algorithm>
+#include "Orvane/ShieldFeature/ShieldFeature.h"
 
 namespace orvane {
 
-namespace {
-constexpr std::size_t pickerCards = 5;
-constexpr double fileAspect = 1.3;
-} // namespace
-
-QuickPasteController& AppController::quickPaste() {
-    if (!quickPaste_) {
-        quickPaste_ = new QuickPasteController;
-        quickPaste_->setParent(this);
-    }
-    return *quickPaste_;
-}
-
-void AppController::showQuickPaste() {
-    if (privacyLock_->isLocked()) {
-        QPointer<AppController> self(this);
-        authenticate([self] {
-            if (self) self->showQuickPaste();
-        });
-        return;
-    }
-    QuickPasteKeystroke::setAutoPaste(settings_.autoPaste());
-    std::vector<Lantern> newest = lanterns_;
-    std::stable_sort(newest.begin(), newest.end(),
-                     [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
-    if (newest.size() > pickerCards) newest.resize(pickerCards);
-    std::vector<QuickPasteItem> items;
-    for (const Lantern& lantern : newest) items.push_back(quickPasteItem(lantern));
-    QuickPasteController& picker = quickPaste();
-    QPointer<AppController> self(this);
-    picker.onChoose = [self](const LanternID& id) {
-        if (self) self->quickPasteChosen(id);
+void AppController::installQuickPaste() {
+    QuickPasteFeature::Context context;
+    context.isLocked = [this] { return privacyLock_->isLocked(); };
+    context.authenticate = [this](std::function<void()> then) { authenticate(std::move(then)); };
+    context.lanterns = [this]() -> const std::vector<Lantern>& { return lanterns_; };
+    context.lantern = [this](const LanternID& id) { return lantern(id); };
+    context.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
+    context.pictureSize = [this](const LanternID& id) -> std::optional<QSize> {
+        const auto found = thumbnails_.find(id);
+        return found == thumbnails_.end() ? std::nullopt : std::optional(found->second.originalSize);
     };
-    picker.toggle(std::move(items), settings_.hideFromScreenSharing(), MotionPreferences::shared().reduceMotion());
-}
-
-QuickPasteItem AppController::quickPasteItem(const Lantern& lantern) const {
-    double aspect = fileAspect;
-    if (lantern.kind != LanternKind::file) {
-        if (const auto found = thumbnails_.find(lantern.id); found != thumbnails_.end()) {
-            const QSize size = found->second.originalSize;
-            aspect = double(size.width()) / std::max(1, size.height());
-        }
-    }
-    return {lantern.id, displayPicture(lantern), revealPicture(lantern), aspect};
-}
-
-void AppController::quickPasteChosen(const LanternID& id) {
-    const std::optional<Lantern> chosen = lantern(id);
-    // Nothing copied is nothing to announce.
-    if (!chosen) {
-        quickPaste().withholdLabel();
-        return;
-    }
-    // The label waits for the copy and its paste; a sealed capture's copy waits for the owner, and
-    // a refused check shows nothing.
-    quickPaste().withholdLabel();
-    if (privacyLock_->veilLevel(*chosen) != VeilLevel::sealed) {
-        pasteChosenLantern(*chosen);
-        return;
-    }
-    QPointer<AppController> self(this);
-    authenticate([self, lantern = *chosen] {
-        if (self) self->pasteChosenLantern(lantern);
-    });
-}
-
-void AppController::pasteChosenLantern(const Lantern& lantern) {
-    const std::optional<int> hidden = shield() ? shield()->shieldCopy(lantern) : std::nullopt;
-    // "Pasted" only once the keystroke went out, and the keystroke only once the clipboard holds
-    // the copy: a photo's clean copy is made on a worker first.
-    QPointer<AppController> self(this);
-    const auto paste = [self, hidden] {
-        if (!self) return;
-        QuickPasteKeystroke::schedulePasteKeystroke([self, hidden](bool pasted) {
-            if (!self) return;
-            self->quickPaste().chosenLabel = QuickPasteKeystroke::label(pasted, hidden);
-            self->quickPaste().presentLabel();
-        });
+    context.displayPicture = [this](const Lantern& lantern) { return displayPicture(lantern); };
+    context.revealPicture = [this](const Lantern& lantern) { return revealPicture(lantern); };
+    context.shieldCopy = [this](const Lantern& lantern) -> std::optional<int> {
+        return shield() ? shield()->shieldCopy(lantern) : std::nullopt;
     };
-    if (hidden) paste();
-    else copyLantern(lantern, paste);
+    context.copyLantern = [this](const Lantern& lantern, std::function<void()> copied) {
+        copyLantern(lantern, std::move(copied));
+    };
+    context.autoPaste = [this] { return settings_.autoPaste(); };
+    context.hideFromScreenSharing = [this] { return settings_.hideFromScreenSharing(); };
+    quickPaste_ = std::make_unique<QuickPasteFeature>(std::move(context));
 }
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 // start looks back far enough to hang it.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 
@@ -11,14 +12,13 @@ namespace orvane {
 void AppController::finishIntake() {
     // Texts read off the clipboard whose notice the main thread never came to: a few, into the
     // history before the database closes.
-    drainClipboardTexts();
+    clipboard_->drainTexts();
     // Copied pictures already written as files wait with the refused captures, whose list the
     // next start hangs: nothing of the store runs on the way out.
-    if (clipboardImages_)
-        while (const auto event = clipboardImages_->tryNext()) {
-            if (settings_.hangCopiedImages()) refused_.add({*event, std::nullopt});
-            else dropCopiedImage(*event);
-        }
+    while (const auto event = clipboard_->nextImage()) {
+        if (settings_.hangCopiedImages()) refused_.add({*event, std::nullopt});
+        else dropCopiedImage(*event);
+    }
     std::optional<Date> since;
     const auto take = [&](std::optional<Date> moment) {
         if (moment && (!since || *moment < *since)) since = moment;

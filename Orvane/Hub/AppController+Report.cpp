@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "OrvaneCore/Actions/ClusterReport.h"
@@ -15,7 +16,7 @@ namespace orvane {
 std::vector<ReportEntry> AppController::reportEntries(const std::vector<Lantern>& lanterns) const {
     std::vector<LanternID> ids;
     for (const auto& lantern : lanterns) ids.push_back(lantern.id);
-    const auto notes = voiceNotes(ids);
+    const auto notes = voiceNoteTranscripts(services_.notes.get(), ids);
     std::vector<ReportEntry> entries;
     for (const auto& lantern : lanterns) {
         ReportEntry entry{lantern, std::nullopt, "", std::nullopt, std::nullopt, std::nullopt};

@@ -91,12 +91,14 @@ RiverFeature* AppController::river() const {
     return dynamic_cast<RiverFeature*>(premium_->feature(PremiumState::Slot::river));
 }
 
-std::int64_t AppController::riverCount() const {
-    try {
-        return services_.store->counts().archived;
-    } catch (const std::exception&) {
-        return 0;
-    }
+std::function<std::int64_t()> AppController::riverCounter() const {
+    return [store = services_.store]() -> std::int64_t {
+        try {
+            return store->counts().archived;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
 }
 
 void AppController::showRiver(const std::optional<LanternID>& id) {

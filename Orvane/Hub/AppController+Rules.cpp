@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Rules/RulesFeature.h"
@@ -22,7 +23,7 @@ void AppController::installRules() {
         if (self) self->scheduleExpiryTimer();
     };
     context.pushToCloud = [self](const Lantern& lantern, bool pinned) {
-        if (self) self->pushToCloud(lantern, pinned);
+        if (self) self->cloudSync_->push(lantern, pinned);
     };
     if (const auto analysis = services_.analysis)
         context.analysis = [analysis](const LanternID& id) { return analysis->analysis(id); };

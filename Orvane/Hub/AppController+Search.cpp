@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/ClipboardFeature.h"
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
@@ -68,7 +70,7 @@ void AppController::configureStripOverlay() {
         if (self->stripOverlay_->isSearching()) self->services_.surface->setAllowsKey(true);
     };
     overlay.onPauseClipboard = [self] {
-        if (self) self->toggleClipboardPause();
+        if (self) self->clipboard_->togglePause();
     };
     overlay.onBeginSearch = [self] {
         if (self) self->beginSearch(std::nullopt);
@@ -80,7 +82,7 @@ void AppController::configureStripOverlay() {
     };
     const auto& shortcut = settings_.clipboardShortcut();
     overlay.setClipboardShortcut(shortcut ? nativeText(*shortcut).toStdString() : std::string());
-    overlay.setOffersTextTab(offersClipboardMode());
+    overlay.setOffersTextTab(clipboard_->offersTextTab());
 }
 
 void AppController::beginSearch(std::optional<StripMode> mode) {
@@ -327,8 +329,8 @@ void AppController::setStripMode(StripMode mode) {
 
 std::vector<ClipText> AppController::visibleClips() const {
     const StripOverlayModel& overlay = *stripOverlay_;
-    if (!overlay.isSearching()) return clips_;
-    std::vector<ClipText> visible = foldedClips_->matching(clips_, overlay.query());
+    if (!overlay.isSearching()) return clipHistory_->texts();
+    std::vector<ClipText> visible = clipHistory_->matching(overlay.query());
     if (const auto kind = overlay.clipKindFilter())
         std::erase_if(visible, [&](const ClipText& clip) { return clip.kind != *kind; });
     return visible;
@@ -340,7 +342,7 @@ void AppController::showClips(const std::vector<ClipText>& visible) {
     StripOverlayModel& overlay = *stripOverlay_;
     overlay.setClipCount(static_cast<int>(visible.size()));
     if (overlay.isSearching()) overlay.setClipMatchCount(static_cast<int>(visible.size()));
-    overlay.setHasClips(!clips_.empty());
+    overlay.setHasClips(!clipHistory_->texts().empty());
     services_.surface->setClips(visible);
     services_.surface->layoutOverlay();
     shownClips_ = visible;
@@ -350,14 +352,22 @@ bool AppController::sameClips(const std::vector<ClipText>& a, const std::vector<
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
-    clips_ = std::move(clips);
-    // Folded for the search ahead of its keys, off the main thread.
-    if (auto unfolded = foldedClips_->unfolded(clips_); !unfolded.empty())
-        pools_->start(WorkPools::Kind::search, [folded = foldedClips_, unfolded = std::move(unfolded)] { folded->fold(unfolded); });
+void AppController::installCopiedTextHistory() {
+    CopiedTextHistory::Context context;
+    context.clips = services_.clips;
+    context.runSearchWork = [this](std::function<void()> job) { pools_->start(WorkPools::Kind::search, std::move(job)); };
+    context.changed = [this] { clipHistoryChanged(); };
+    clipHistory_ = std::make_unique<CopiedTextHistory>(std::move(context));
+}
+
+void AppController::clipHistoryChanged() {
+    const std::vector<ClipText>& texts = clipHistory_->texts();
+    // Whichever way the history's first text came (a copy, a file opened with Orvane, a paste
+    // queue), a sealed history waiting for it needs its key now.
+    if (!texts.empty()) clipboard_->textsArrived();
     // A note follows its text: rendered again when it changed, closed when it left the history.
-    notes_->sync(clips_);
-    applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
+    notes_->sync(texts);
+    clipboard_->setHasPinnedTexts(clipHistory_->hasPinned());
     if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
 }
 

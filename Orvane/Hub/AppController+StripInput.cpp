@@ -4,6 +4,7 @@
 // it).
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Strip/StripView.h"
 
 #include <QCursor>
@@ -93,7 +94,7 @@ void AppController::clickClipText(StripView& view, const ClipText& text, Qt::Key
         return;
     }
     view.setClipSelection({});
-    copyClipTexts({text});
+    copiedTexts_->copy({text});
     // The strip is out while its card is clicked: the copy puts it away.
     reveal_.handle(RevealInput::toggle(), uptime());
     updateStripPresence(false);

@@ -2,6 +2,7 @@
 // who shares a strip, stopping and leaving, and the invitation link handed back to the application.
 // The cloud is reached only on the cloud worker; what the user sees changes here, on the main thread.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Layers/NonModalAlert.h"
@@ -89,7 +90,7 @@ void AppController::shareStrip(const StripID& id) {
     const std::string title = titleOf(*strip, hubText("Main Strip"));
     // The person asked to share through the cloud folder: as turning sync on does, that makes it
     // when it is not there yet (nothing else does, so an unmounted disk's path is never written to).
-    makeCloudFolder();
+    cloudSync_->makeFolder();
     QPointer<AppController> self(this);
     // The share's own zone: one whose share stopped is never shared again, so the strip may go by another.
     auto onShare = [self, id, owner = key.ownerName](const CloudShare& share) {

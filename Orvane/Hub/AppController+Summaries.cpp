@@ -235,11 +235,8 @@ void AppController::sweepLanternData() {
 
 void AppController::dropForgotten(const std::vector<LanternID>& gone, bool notesKept) {
     summarizer_->forget(gone);
-    VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature();
-    for (const LanternID& id : gone) {
-        analyzed_.erase(id);
-        if (voice) voice->ids.erase(id);
-    }
+    for (const LanternID& id : gone) analyzed_.erase(id);
+    if (VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature()) voice->forget(gone);
 }
 
 void AppController::removeSpotlightItems(const std::vector<LanternID>& gone) {
@@ -256,7 +253,7 @@ void AppController::rebuildDamagedSpotlightIndex() {
     // After a failed load the store holds nothing to rebuild from.
     if (!storeLoaded_ || !services_.spotlight) return;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, self] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, store = services_.store, self] {
         std::optional<std::string> failure;
         bool setAside = false;
         try {
@@ -265,9 +262,15 @@ void AppController::rebuildDamagedSpotlightIndex() {
             failure = error.what();
         }
         if (!failure && !setAside) return;
+        // Every stored lantern is read here, not on the main thread: a year of captures.
+        auto lanterns = std::make_shared<std::vector<Lantern>>();
+        if (!failure) try {
+                *lanterns = store->allLanterns();
+            } catch (const std::exception&) {
+            }
         QMetaObject::invokeMethod(
             self.data(),
-            [self, failure] {
+            [self, failure, lanterns = std::shared_ptr<const std::vector<Lantern>>(std::move(lanterns))] {
                 if (!self) return;
                 if (failure) {
                     self->logError("Desktop search indexing failed: " + *failure);
@@ -275,20 +278,36 @@ void AppController::rebuildDamagedSpotlightIndex() {
                 }
                 if (self->services_.logNotice)
                     self->services_.logNotice("The desktop search index was damaged: it was set aside and is made again");
-                try {
-                    self->indexForSpotlight(self->services_.store->allLanterns());
-                } catch (const std::exception&) {
-                }
+                self->indexForSpotlightInSlices(lanterns);
             },
             Qt::QueuedConnection);
     });
 }
 
+void AppController::indexForSpotlightInSlices(std::shared_ptr<const std::vector<Lantern>> lanterns,
+                                              std::function<void()> done, std::size_t from) {
+    // Making a lantern's facts reads the summaries and names its application on the main thread.
+    constexpr std::size_t slice = 1000;
+    const std::size_t to = std::min(lanterns->size(), from + slice);
+    if (from >= to) {
+        if (done) done();
+        return;
+    }
+    const std::vector<Lantern> part(lanterns->begin() + static_cast<std::ptrdiff_t>(from),
+                                    lanterns->begin() + static_cast<std::ptrdiff_t>(to));
+    if (to == lanterns->size()) return indexForSpotlight(part, std::move(done));
+    QPointer<AppController> self(this);
+    indexForSpotlight(part, [self, lanterns, done = std::move(done), to]() mutable {
+        if (self) self->indexForSpotlightInSlices(std::move(lanterns), std::move(done), to);
+    });
+}
+
 void AppController::applySpotlightSetting() {
     if (settings_.spotlightEnabled()) {
-        std::vector<Lantern> shown = lanterns_;
-        shown.insert(shown.end(), basket_.begin(), basket_.end());
-        indexForSpotlight(shown);
+        // The basket may hold ten thousand.
+        auto shown = std::make_shared<std::vector<Lantern>>(lanterns_);
+        shown->insert(shown->end(), basket_.begin(), basket_.end());
+        indexForSpotlightInSlices(std::move(shown));
         return;
     }
     if (!services_.spotlight) return;

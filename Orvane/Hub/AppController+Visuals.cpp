@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -88,7 +89,7 @@ LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const
     visual.highlight = lanternHighlight(lantern.id, searchMatches_);
     visual.isSelected = services_.surface->selection().contains(lantern.id);
     visual.isFloating = floating_->panel(lantern.id) != nullptr;
-    applyVoiceNoteFlags(visual);
+    if (VoiceNotesFeature* voice = voiceFeature()) voice->applyFlags(visual);
     applyVeilLevels(visual);
     return visual;
 }

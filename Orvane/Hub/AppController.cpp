@@ -16,12 +16,21 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Clipboard/AutomaticCopies.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
+#include "Orvane/Clipboard/CopiedTextActions.h"
+#include "Orvane/Clipboard/CopiedTextHistory.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
+#include "Orvane/OpenWith/OpenWithFeature.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
+#include "Orvane/Shared/ShareFeature.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -96,12 +105,21 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installNotes();
     installShield();
     installPasteQueue();
+    installQuickPaste();
+    installClipboard();
+    installAutomaticCopies();
+    installCopiedTextActions();
+    installCopiedTextHistory();
     installWatch();
     installRules();
     installAsk();
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installRoadmap();
+    installOpenWith();
+    installShare();
+    installCloudSync();
     installSmartActions();
     installDataExtraction();
     installContext();
@@ -112,12 +130,10 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
 AppController::~AppController() {
     // Cancelling waits for a notice in flight, so no stream calls back into a half-destroyed hub.
     if (updates_) updates_->cancel();
-    if (clipboardImages_) clipboardImages_->cancel();
-    if (clipboardTexts_) clipboardTexts_->cancel();
-    if (clipSnapshots_) clipSnapshots_->cancel();
+    clipboard_->stop();
+    clipHistory_->stop();
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
-    if (clipboard_) clipboard_->stop();
     // A question to the owner check still out answers nothing more.
     ownerAvailability_.reset();
     // The store may outlive the hub; its files are let go of at once from now on.
@@ -153,7 +169,7 @@ void AppController::start() {
     // Subscribed before the load: the stream opens with the store's present state, so nothing the
     // load publishes is missed.
     followStore();
-    followClips();
+    clipHistory_->follow();
     // The start's sweep of the basket and purge of the river can let go of thousands of files.
     services_.store->setFileWork([pools = pools_.get()](std::function<void()> work) {
         pools->start(WorkPools::Kind::housekeeping, std::move(work));
@@ -164,7 +180,7 @@ void AppController::start() {
         loadRiver();
         // The history's storage follows only a good load: a store that failed is no place to start writing.
         QPointer<AppController> self(this);
-        QMetaObject::invokeMethod(this, [self] { if (self) self->prepareClipHistory(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [self] { if (self) self->clipboard_->prepareHistory(); }, Qt::QueuedConnection);
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
         // A store that failed holds no river to wait for.
@@ -174,14 +190,14 @@ void AppController::start() {
     startPrivacy();
     clearCopiedFiles();
     // Links a share of the last run handed out are no longer anyone's.
-    sharing().removeOldFiles(0);
+    share_->sharing().removeOldFiles(0);
     applyPinnedPlacement();
     lookBackFrom_ = lookBack_.load();
     refreshCaptureSources();
     // What an earlier run could not hang is tried again once the start is through.
     refused_.load();
     scheduleRetry(true);
-    updateClipboardWatcher();
+    clipboard_->updateWatcher();
     startFeatures();
     connect(&settings_, &AppSettings::riverDaysChanged, this, &AppController::trimRiver);
     privateCaptures_->rescheduleBurn();
@@ -196,9 +212,9 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     startPresence();
     snoozing_->start();
-    updateCloudSync();
-    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
-    connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);
+    cloudSync_->update();
+    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, cloudSync_.get(), &CloudSyncFeature::update);
+    connect(&settings_, &AppSettings::cloudFolderChanged, cloudSync_.get(), &CloudSyncFeature::update);
     // Once the strip is up: however much an earlier run left, the start does not wait for it.
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);
@@ -256,27 +272,6 @@ void AppController::followStore() {
     QPointer<AppController> self(this);
     updates_->setOnAvailable([self] {
         QMetaObject::invokeMethod(self, [self] { if (self) self->drainUpdates(); }, Qt::QueuedConnection);
-    });
-}
-
-void AppController::followClips() {
-    if (!services_.clips) return;
-    clipSnapshots_ = services_.clips->updates();
-    QPointer<AppController> self(this);
-    clipSnapshots_->setOnAvailable([self] {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (!self || !self->clipSnapshots_) return;
-                std::optional<std::vector<ClipText>> last;
-                while (auto snapshot = self->clipSnapshots_->tryNext()) last = std::move(snapshot);
-                if (!last) return;
-                // Whichever way the history's first text came (a copy, a file opened with Orvane, a
-                // paste queue), a sealed history waiting for it needs its key now.
-                if (!last->empty()) self->openSealedClipHistoryForItsFirstText();
-                self->applyClipSnapshot(std::move(*last));
-            },
-            Qt::QueuedConnection);
     });
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
-#include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Hub/LanternDragData.h"
-#include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/IntakeLookBack.h"
@@ -22,7 +20,6 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
-#include "Orvane/Roadmap/RoadmapAccess.h"
 #include "Orvane/Cloud/RefusedCloudEntries.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
@@ -75,15 +72,15 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
-struct CloudPinsJoin;
+class CloudSyncFeature;
 class SharedStripsFeature;
 class SharedStripInvitation;
 struct SharedStripKey;
 struct SharedParticipant;
 struct CloudShareMetadata;
 class HoverZoom;
-struct FinderText;
-class LanternSharing;
+class OpenWithFeature;
+class ShareFeature;
 class PreviewPanel;
 class SearchPreviewController;
 class NotesFeature;
@@ -100,25 +97,25 @@ class WatchFeature;
 class ScrollingCaptureSession;
 class RulesFeature;
 class ShieldFeature;
-struct PastePayload;
-struct PasteQueueItem;
 class FloatingLanternPanel;
-struct TranslatedImage;
 class FloatingLanterns;
 class VoiceNotesFeature;
 class TranslateFeature;
 class PremiumState;
-class QuickPasteController;
+class QuickPasteFeature;
+class ClipboardFeature;
+class AutomaticCopies;
+class CopiedTextActions;
+class CopiedTextHistory;
 class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
 class VeilWatch;
 class VeilPictures;
 class RiverModel;
-class RoadmapModel;
+class RoadmapConnection;
 class RiverWindowController;
 struct RiverPicture;
-struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class PrivacyLock;
@@ -146,10 +143,17 @@ class AppSettings;
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
 // here. Callers reach the feature's own face through the hub's one accessor (`hub.privacyLock()
-// .lock(...)`), never through a hub function that only forwards. A feature that needs the owner's
-// check asks the hub's gate through its Context (PrivacyLock's `ownerFirst`), so the gate stays
-// one place; a text the hub's translations hold (tr, hubText) stays in the hub's wiring and reaches
-// the feature as a callback, so moving a feature moves none of its translations.
+// .lock(...)`), never through a hub function that only forwards. A feature's worker answers check
+// the feature's own lifetime (a QPointer or a token it owns), never the hub's. The owner gate stays
+// one place: a feature that needs the owner's check asks the hub's gate through its Context
+// (PrivacyLock's `ownerFirst`), and one that hands captures out or removes them is given a callback
+// that passes the gate under its GuardedAction here (ShareFeature, CloudSyncFeature). A feature's
+// texts go through its own tr() context, never hubText(), which looks in the hub's context and
+// belongs to the hub's own members; moving texts out of the hub moves their messages to the
+// feature's context in every language file (ClipboardFeature, CopiedTextActions, QuickPasteFeature,
+// PastePayloadMaker show it). A text that stays in the hub's context instead (the owner check's
+// reasons, NotesFeature's "could not be saved") is made in the hub's wiring and reaches the feature
+// as a callback.
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -168,9 +172,6 @@ public:
         int skippedSecrets = 0;
         bool offersTextTab = false;
     };
-
-    // How long the pause button stops recording copies.
-    static constexpr double clipboardPauseSeconds = 900;
 
     AppController(AppSettings& settings, HubServices services, QObject* parent = nullptr);
     ~AppController() override;
@@ -245,7 +246,6 @@ public:
     // private after its copy was made takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
-    void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
     void copyLantern(const Lantern& lantern, std::function<void()> copied = {}) const {
@@ -421,10 +421,8 @@ public:
     std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
     void revealReport(const std::filesystem::path& folder) const;
 
-    // --- Files opened with Orvane (AppController+Finder.cpp) ---
-    // Text files become pinned copied texts (read off the main thread) and the strip shows them;
-    // images and recordings hang at the pointer and are pinned while the pin limit allows.
-    void hangFinderFiles(const std::vector<std::filesystem::path>& files);
+    // Files opened with Orvane (AppController+Finder.cpp).
+    OpenWithFeature& openWith() const { return *openWith_; }
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -476,30 +474,9 @@ public:
     // application's window with the user's grant of "Paste for me".
     void recordContext(const Lantern& lantern);
     ContextFeature* contextFeature() const;
-    // Image translation's languages; installed when the hub is made.
+    // Image translation (AppController+Translate.cpp); none while another object holds the slot.
     TranslateFeature* translateFeature() const;
 
-    // --- Image translation (AppController+Translate.cpp) ---
-    // Whether the stored recognised text has a line with a letter.
-    bool hasTranslatableText(const Lantern& lantern) const;
-    // A new floating lantern's translate pill and microphone, as its lantern allows.
-    void prepareTranslation(FloatingLanternPanel& panel, const Lantern& lantern);
-    // "Translate Image" (T) for an image whose text has letters.
-    void addTranslateItem(QMenu& menu, const Lantern& lantern);
-    // Floats the image and translates it; a beep when its text has no letters.
-    void translateLantern(const Lantern& lantern);
-    // Starts a translation, goes back to the original, or waits for the running one.
-    void toggleTranslation(FloatingLanternPanel& panel);
-    // One translation of the panel's capture into the language the settings and the text call for.
-    void runTranslation(FloatingLanternPanel& panel);
-    // The floating lantern's translation items, after its Copy.
-    void addFloatingTranslationItems(QMenu& menu, FloatingLanternPanel& panel);
-    // "Translate Into": Automatic and the installed languages, the chosen one marked.
-    QMenu* translateIntoMenu(QMenu& parent, FloatingLanternPanel& panel);
-    // The shown translation's lines, one a line, on the clipboard.
-    void copyTranslation(FloatingLanternPanel& panel, const TranslatedImage& translated);
-    // The translation drawn over the original file, hung as a new capture.
-    void hangTranslatedImage(FloatingLanternPanel& panel, const TranslatedImage& translated);
     std::shared_ptr<SQLiteContextIndex> contextIndex() const;
     // Made on first use with the stored answers; every change of them is stored.
     std::shared_ptr<BrowserContextReader> browserContextReader();
@@ -525,8 +502,6 @@ public:
     PrivacyLock& privacyLock() const { return *privacyLock_; }
     // The pending wipe and the scrub's answers.
     const PrivacyState& privacy() const { return *privacy_; }
-    // The one level of every copied-text card, as the strip was last told.
-    VeilLevel clipVeil() const { return clipVeil_; }
     // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
     // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
     std::optional<QImage> displayPicture(const Lantern& lantern) const;
@@ -560,17 +535,7 @@ public:
     void hideFloatingForLock();
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
-    // The picker of the newest captures at the pointer; made on first use.
-    QuickPasteController& quickPaste();
-    // Opens the picker at the pointer, or closes it when it is open; asks for the owner first
-    // while the application is locked.
-    void showQuickPaste();
-    QuickPasteItem quickPasteItem(const Lantern& lantern) const;
-    // The picker's choice: a sealed capture asks for the owner before it is copied.
-    void quickPasteChosen(const LanternID& id);
-    // Copies the lantern (through the secret shield where it applies) and sends the paste; the
-    // label says which once the paste went out, or did not.
-    void pasteChosenLantern(const Lantern& lantern);
+    QuickPasteFeature& quickPaste() { return *quickPaste_; }
     // Once at start: the lock (its settings, sealing a lock that is on, and the system's events),
     // the backup marks, and the scrubbed copies of the last run removed.
     void startPrivacy();
@@ -615,34 +580,12 @@ public:
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
 
-    // Copied content.
-    void updateClipboardWatcher();
-    void toggleHangCopiedImages();
-    void toggleClipboardPause();
-    bool offersClipboardMode() const;
-    void applyClipboardChoices(std::optional<bool> history, std::optional<bool> links);
-    ClipboardWatching* clipboard() const { return clipboard_.get(); }
-    bool clipboardPaused() const;
-    int skippedSecrets() const { return skippedSecrets_; }
-    // The copied-text history changed: only whether it holds a pinned text matters here.
-    void applyClipSnapshot(bool hasPinned);
-    // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
-    void prepareClipHistory();
-    // The history was to be kept sealed, but no key could be had this run (a keyring nobody made
-    // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
-    bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
-    void applyClipboardStorage();
+    // Copied content: the clipboard's watcher, its pause and the copied-text history's storage
+    // (AppController+Clipboard.cpp wires it).
+    ClipboardFeature& clipboardFeature() const { return *clipboard_; }
 
-    // --- Roadmap (AppController+Roadmap.cpp) ---
-    // What the roadmap pane can show. Asking the state asks the keyring the first time; it changes
-    // by `roadmapChanged` alone.
-    using RoadmapAccess = orvane::RoadmapAccess;
-    RoadmapAccess roadmapAccess();
-    // The roadmap pane's model once the key is had, kept for the life of the process while the
-    // address stays the same; none in every other state.
-    RoadmapModel* roadmapModel();
-    // Asks the keyring again, after it gave no key.
-    void askRoadmapKey();
+    // The roadmap pane's service, key and model (AppController+Roadmap.cpp).
+    RoadmapConnection& roadmap() const { return *roadmap_; }
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // The summaries' feature: every known title and description, and the queue that makes them.
@@ -652,6 +595,10 @@ public:
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
+    // The same for a list of any length: a slice a turn of the main thread, so a year of captures
+    // never holds it; `done` runs once the last slice is indexed.
+    void indexForSpotlightInSlices(std::shared_ptr<const std::vector<Lantern>> lanterns, std::function<void()> done = {},
+                                   std::size_t from = 0);
     // The lantern's item as indexForSpotlight makes it; reads its analysis from the database, so
     // indexForSpotlight reads them on its worker instead.
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
@@ -672,45 +619,17 @@ public:
     // Shows a lantern where it lives (an opened desktop-search item, an answer's source): on its
     // strip, switched to and lit; in the basket or on the river; a snoozed one is woken.
     void revealLantern(const LanternID& id);
-    // --- Voice notes (AppController+VoiceNotes.cpp) ---
-    // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
-    // the note index cannot be read.
-    std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
-    void installVoiceNotes();
-    // The voice notes' state; none while another object holds the slot.
+    // Voice notes (AppController+VoiceNotes.cpp); none while another object holds the slot.
     VoiceNotesFeature* voiceFeature() const;
-    // The lanterns that have a note, read from the index once and kept in step from then on.
-    const std::unordered_set<LanternID>& lanternsWithNotes() const;
-    // Records a note for the lantern (on the strip, in the basket, on the river or floating): until
-    // V is let go when held, else until finished. One recording at a time.
-    void startVoiceNote(const LanternID& id, bool held);
-    // Ends the recording: kept from 0.6 s on, thrown away when shorter.
-    void finishVoiceNote();
-    void tickVoiceMeter();
     void releaseVoiceKey() override;
-    void toggleVoiceNotePlayback(const LanternID& id);
-    // The badge goes at once; the row and the recording shortly after, off the main thread.
-    void deleteVoiceNote(const LanternID& id);
-    // Play or Stop, Copy once there is a transcript, and Delete; or the hint that V records one.
-    void voiceNoteMenuItems(QMenu& menu, const Lantern& lantern);
-    void applyVoiceNoteFlags(LanternVisual& visual) const;
-    // After a note was stored, transcribed or deleted: its card, an open search and its desktop-search item.
-    void voiceNoteChanged(const LanternID& id);
 
     // --- Bug reports (AppController+BugReport.cpp) ---
     void installBugReport();
-    // Where each lantern was taken, for those that have a stored context; empty when the index
-    // cannot be read.
-    std::unordered_map<LanternID, CaptureContext> captureContexts(const std::vector<Lantern>& lanterns) const;
     // The stored recognised lines joined by line feeds; none without an analysis or when it
     // cannot be read.
     std::optional<std::string> analysisText(const LanternID& id) const;
     // The name a person knows the application by.
     std::string applicationName(const std::string& id) const;
-    // Asks the user for a folder in which new folders may be made; none when cancelled.
-    std::optional<std::filesystem::path> askForFolder(const std::string& prompt, const std::string& message) const;
-    // Shows the file selected in the file manager.
-    void revealFile(const std::filesystem::path& file) const;
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -773,8 +692,9 @@ public:
     // --- The river (AppController+River.cpp) ---
     // The river feature in its slot: its list, its window and what the user does there.
     RiverFeature* river() const;
-    // How many lanterns are on the river, counted where the store holds them: none copied.
-    std::int64_t riverCount() const;
+    // How many lanterns are on the river, counted where the store holds them: none copied. The count
+    // waits for the store's lock and, early on, for the river to be read: call it on a worker.
+    std::function<std::int64_t()> riverCounter() const;
     // The feature's own, for the many who open the river or change what it shows.
     void showRiver(const std::optional<LanternID>& lantern);
     void refreshRiver();
@@ -917,9 +837,8 @@ public:
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;
     void reloadClipCards();
-    // The copied-text history's latest snapshot, newest first.
-    void applyClipSnapshot(std::vector<ClipText> clips);
-    const std::vector<ClipText>& clips() const { return clips_; }
+    // The copied-text history's latest snapshot, newest first, and its search.
+    CopiedTextHistory& clipHistory() const { return *clipHistory_; }
 
     // --- Floating notes and the note editor (AppController+Notes.cpp) ---
     NotesFeature& notes() const { return *notes_; }
@@ -932,15 +851,6 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
-    // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
-    // still make it private, the copy once that is known (never before, however long it takes),
-    // and the copy taken back from captures marked private after it was made.
-    bool awaitsPrivateCheck(const Lantern& lantern) const;
-    void endCopyWait(const LanternID& id);
-    void copyOutwaited(const LanternID& id);
-    void writeNewScreenshotCopy(const Lantern& lantern);
-    void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
-
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
     // The asking feature: its queue of sentence vectors; none while another object holds the slot.
     AskFeature* askFeature() const;
@@ -994,11 +904,6 @@ public:
 
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
-    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
-    void pasteInSequence(const std::vector<Lantern>& chosen);
-    // An item's clipboard flavours, pill picture and line; the file work runs off the main thread
-    // and `done` runs on it. None for a lantern that is gone, sealed or without its file.
-    void pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done);
 
     // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
     // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
@@ -1041,22 +946,10 @@ public:
     // puts the strip away.
     void clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) override;
 
-    // --- Copied-text actions (AppController+ClipTexts.cpp) ---
-    // A clicked text outside the view's selection alone; else the selected texts, newest first.
-    std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
-    // Plain text joined by a blank line (one styled text as RTF too), with the marker; sealed texts
-    // only after the owner's check.
-    void copyClipTexts(const std::vector<ClipText>& texts);
-    // Only web pages and e-mail drafts open, through the desktop's handler; sealed texts only after
-    // the owner's check.
+    // --- Copied-text actions (AppController+ClipTexts.cpp wires them; sealed texts leave only
+    // after the owner's check) ---
+    CopiedTextActions& copiedTexts() const { return *copiedTexts_; }
     void openClipLinks(const std::vector<ClipText>& texts) override;
-    // Runs the action at once, or after the owner's check while the copied texts are sealed.
-    void withClipOwner(std::function<void()> action);
-    void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
-    void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
-    // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
-    bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
-    // The right click's menu of a copied text, built anew for each opening.
     std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked) override;
 
     // --- The lantern menu (AppController+LanternMenu.cpp) ---
@@ -1073,15 +966,8 @@ public:
     // Runs the action at once, or after the owner's check when any of the lanterns is sealed.
     void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
 
-    // --- Sharing (AppController+Share.cpp) ---
-    // The "Share" menu of the desktop's services for these lanterns or copied texts.
-    QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
-    QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
-    // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
-    // modification and kept for an hour; none when that copy cannot be made.
-    std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
-    // Made on first use over the caches' "Sharing" folder; it holds the strip down while it shares.
-    LanternSharing& sharing();
+    // Sharing through the desktop's services (AppController+Share.cpp).
+    ShareFeature& share() const { return *share_; }
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -1119,34 +1005,9 @@ public:
     CloudAccount& cloudAccount();
     // What the cloud folder's readers refused this run; a share's window says when its strip has some.
     RefusedCloudEntries& refusedCloudEntries() { return *refusedCloudEntries_; }
-    // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
-    // when none is set or it names no absolute folder.
-    std::filesystem::path cloudFolder() const;
-    // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
-    // holds after the home folder moves, else as it is. Both it and turning sync on send captures
-    // where other machines read them, so both pass the owner gate.
-    void chooseCloudFolder(const std::filesystem::path& folder);
-    void turnCloudSync(bool on);
-    // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
-    // pin never makes it, since a missing one is a disk or a sync folder not there now.
-    void makeCloudFolder();
     Timers& timers();
-    // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
-    // once, then a pass every minute that brings in what was sent to this user. Without a cloud
-    // folder the setting is turned off and the user told why.
-    void updateCloudSync();
-    // Mirrors one pin change at once; a failure is silent, since the next push pass writes every pin.
-    void pushToCloud(const Lantern& lantern, bool pinned);
-    // One pass, off the main thread; the captures it brings hang as any capture does. A pass asked
-    // for while one runs is skipped, so no incoming capture hangs twice.
-    void syncCloud(bool pushPinned);
-    bool isCloudSyncing() const { return cloudSyncing_; }
-    bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
-    // This computer joins the pinned lanterns its person's other computers keep in the cloud folder:
-    // it writes as their user from now on, taken from the folder when one user keeps pins there, else
-    // `chosen`. Joining puts this computer's pins where that user's installations read them, so it
-    // passes the owner gate first. The folder is read on the cloud worker; `told` hears on the main thread.
-    void joinCloudPins(const std::optional<std::string>& chosen, std::function<void(const CloudPinsJoin&)> told);
+    // Pinned lanterns mirrored through the cloud folder, and captures sent there brought in.
+    CloudSyncFeature& cloudSync() const { return *cloudSync_; }
 
     // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
     // The feature's state; none while another object holds the slot.
@@ -1220,8 +1081,6 @@ public:
     // --- Brand kit ---
     // The user's looks, the look Shift-drag and "Beautify & Copy" use, and their pictures.
     BrandKitFeature& brandKit() const;
-    // Runs a brand-kit job (drawing a look, copying or trashing its files) on its worker.
-    void startBrandKitJob(std::function<void()> job);
 
 signals:
     void stripsDidChange();
@@ -1231,9 +1090,6 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
-    void clipHistoryInMemoryChanged();
-    // What roadmapAccess() answers changed.
-    void roadmapChanged();
     // A watched folder went missing or came back (isFolderMissing).
     void folderPresenceChanged();
 
@@ -1248,7 +1104,6 @@ private:
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now; none here without one.
     std::shared_ptr<InboxController> inboxController() const;
     void followStore();
-    void followClips();
     // Takes the store's published updates into the queue; drainUpdates also applies them.
     void collectUpdates();
     void drainUpdates();
@@ -1320,28 +1175,16 @@ private:
     void dropCopiedImage(const CaptureEvent& event);
     bool isFromPrivateApp(const CaptureEvent& event) const;
 
-    void drainClipboardImages();
-    void drainClipboardTexts();
-    // Copied texts the history could not write are tried again on a timer of their own, with the
-    // captures' waits, and at once after the next text it could write.
-    void scheduleCopyRetry(bool soon);
-    void retryUnsavedCopies();
+    void installClipboard();
     // While the disk is full the person hears once that captures and copies wait for space, and
     // once more when everything that waited is kept.
     void noteWaitingForSpace();
     void noteKeptAfterSpace();
-    void scheduleClipboardPauseEnd();
-    void setOverlayPaused(bool paused);
-    void refreshOffersTextTab();
 
-    void hangFinderTexts(const std::vector<std::filesystem::path>& files);
-    void addFinderTexts(const std::vector<FinderText>& texts);
-    void hangFinderCaptures(const std::vector<std::filesystem::path>& files);
+    void installOpenWith();
+    std::unique_ptr<OpenWithFeature> openWith_;
     void logError(const std::string& message) const;
-    void beginVoiceRecording(const LanternID& id, bool held);
-    void keepVoiceNote(const LanternID& id, const std::filesystem::path& recorded, double duration);
-    void recoverVoiceNoteIDs(const LanternID& id);
-    void explainMicrophoneDenial();
+    void installVoiceNotes();
     // What was made from captures that just became private: their titles, vectors and desktop-search items.
     void forgetDerivedData(const std::vector<LanternID>& ids);
     void installPrivateCaptures();
@@ -1376,26 +1219,8 @@ private:
     std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
-    VeilLevel clipVeil_ = VeilLevel::clear;
-    bool clipHistoryInMemory_ = false;
-    // The sealed history holds no text yet, and its key is asked for only with its first one.
-    bool sealedClipHistoryAwaitsText_ = false;
-    void openSealedClipHistory();
-    void openSealedClipHistoryForItsFirstText();
-    // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
-    // one after the other: each change of storage compares with what the ones before it left.
-    std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
-        std::make_shared<std::atomic<ClipboardStorage>>(ClipboardStorage::memory);
-    void setClipHistoryInMemory(bool inMemory);
-    // Owned as a child; replaced only by roadmapModel().
-    RoadmapModel* roadmap_ = nullptr;
-    std::optional<std::string> roadmapKey_;
-    bool roadmapKeyAsked_ = false;
-    bool roadmapKeyAsking_ = false;
-    std::optional<QUrl> trustedRoadmapServer();
-    // Whether an ask of the keyring began.
-    bool startRoadmapKeyAsk();
-    void roadmapKeyArrived(std::optional<std::string> key);
+    void installRoadmap();
+    std::unique_ptr<RoadmapConnection> roadmap_;
 
     // Strip search.
     // Shows what the run with this ticket, asked at that time, found, unless a newer run's answer
@@ -1431,7 +1256,7 @@ private:
     AppSettings& settings_;
     LoginSwitch loginSwitch_;
     HubServices services_;
-    QuickPasteController* quickPaste_ = nullptr;
+    std::unique_ptr<QuickPasteFeature> quickPaste_;
     RuleHooks rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
@@ -1476,9 +1301,6 @@ private:
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
-    int skippedSecrets_ = 0;
-    // Whether the copied-text history holds a pinned text (from its snapshots).
-    bool hasPinnedClips_ = false;
     StripMetrics metrics_;
 
     std::deque<StripUpdate> pendingUpdates_;
@@ -1504,12 +1326,9 @@ private:
     std::optional<Date> lookBackFrom_;
     bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
-    QTimer* copyRetryTimer_ = nullptr;
     // Once captures stop coming for a moment, what the allocator keeps of freed memory goes back.
     QTimer* giveBackTimer_ = nullptr;
     void giveBackFreedMemoryOnceSettled();
-    int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
-    bool savingCopies_ = false;
     bool toldDiskFull_ = false;
     bool retrying_ = false;
     // A write met another process's hold on the database, and no try since went through: new
@@ -1522,16 +1341,20 @@ private:
     int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
-    AutomaticCopies automaticCopies_;
+    // The automatic copies of new screenshots (AppController+NewLantern.cpp wires them).
+    std::unique_ptr<AutomaticCopies> automaticCopies_;
+    void installAutomaticCopies();
+    std::unique_ptr<CopiedTextActions> copiedTexts_;
+    void installCopiedTextActions();
+    std::unique_ptr<CopiedTextHistory> clipHistory_;
+    void installCopiedTextHistory();
+    // The history took a snapshot: what shows it and what hangs on it follow.
+    void clipHistoryChanged();
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;
 
-    std::unique_ptr<ClipboardWatching> clipboard_;
-    std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
-    std::optional<AsyncStream<CopiedText>> clipboardTexts_;
-    std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
-    QTimer* pauseTimer_ = nullptr;
+    std::unique_ptr<ClipboardFeature> clipboard_;
     QTimer* locationTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
 
@@ -1539,9 +1362,6 @@ private:
 
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
-    std::vector<ClipText> clips_;
-    // The copied texts folded for the search, on a worker as they arrive.
-    std::shared_ptr<FoldedClipTexts> foldedClips_ = std::make_shared<FoldedClipTexts>();
     std::optional<std::string> askedQuery_;
     // Raised to cancel the strip's answer on its way; a new question gets a new flag.
     std::shared_ptr<std::atomic<bool>> askCancelled_;
@@ -1595,6 +1415,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installQuickPaste();
     void installWatch();
     void installRiver();
     void installRules();
@@ -1608,8 +1429,8 @@ private:
     void onCloudWorker(std::function<std::function<void()>()> work);
     void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
-    std::unique_ptr<Timers::Handle> syncTimer_;
-    bool cloudSyncing_ = false;
+    void installCloudSync();
+    std::unique_ptr<CloudSyncFeature> cloudSync_;
 
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();
@@ -1668,13 +1489,8 @@ private:
                                                  bool file, bool firstOfCopy) const;
 
     void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
-    struct SharedCopy {
-        std::filesystem::path file;
-        Date madeAt;
-    };
-    using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
-    std::map<SharedCopyKey, SharedCopy> sharedCopies_;
-    std::unique_ptr<LanternSharing> sharing_;
+    void installShare();
+    std::unique_ptr<ShareFeature> share_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
     // The one open search preview, a child of the hub; it goes when its window closes.

@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Clipboard/ClipTextKind.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Support/AsyncStream.h"
 #include "OrvaneCore/Support/Date.h"
@@ -34,6 +35,8 @@ struct CopiedText {
     std::optional<std::vector<std::uint8_t>> rich;
     // The size of the copy when `text` is only the first part the history keeps.
     std::optional<std::uint64_t> cutFrom;
+    // Its kind, when the watcher told it where it read the copy.
+    std::optional<ClipTextKind> kind;
 
     friend bool operator==(const CopiedText&, const CopiedText&) = default;
 };

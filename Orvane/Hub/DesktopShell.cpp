@@ -1,6 +1,7 @@
 #include "Orvane/Hub/DesktopShell.h"
 
 #include "Orvane/App/FirstRunOffers.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/StatusItemController.h"
 #include "Orvane/App/Updater.h"
@@ -38,9 +39,9 @@ FirstRunOffers::HubSteps firstRunOfferSteps(AppController& controller) {
     QPointer<AppController> hub(&controller);
     return {[hub](const std::string& message) { if (hub) hub->showAlert(message); },
             [hub](bool on) { if (hub) hub->setInboxEnabled(on); },
-            [hub] { if (hub) hub->toggleHangCopiedImages(); },
+            [hub] { if (hub) hub->clipboardFeature().toggleHangCopiedImages(); },
             [hub](std::optional<bool> history, std::optional<bool> links) {
-                if (hub) hub->applyClipboardChoices(history, links);
+                if (hub) hub->clipboardFeature().applyChoices(history, links);
             }};
 }
 

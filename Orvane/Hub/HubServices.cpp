@@ -104,7 +104,8 @@ public:
         source->setOnAvailable([forwarded, weak = std::weak_ptr(source)] {
             if (auto texts = weak.lock())
                 while (auto text = texts->tryNext())
-                    forwarded->publish({text->text, text->sourceApp, text->rich, text->cutFrom});
+                    forwarded->publish({std::move(text->text), std::move(text->sourceApp), std::move(text->rich), text->cutFrom,
+                                        text->kind});
         });
         forwarders_.push_back(source);
         publishers_.push_back(forwarded);

@@ -4,6 +4,7 @@
 #include "Orvane/App/FirstRunOffers.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Privacy/PrivacyLock.h"
@@ -146,15 +147,15 @@ QList<QAction*> HubStatusMenu::featureStatusItems(QObject* parent) {
 }
 
 void HubStatusMenu::toggleHangCopiedImages() {
-    if (hub_) hub_->toggleHangCopiedImages();
+    if (hub_) hub_->clipboardFeature().toggleHangCopiedImages();
 }
-bool HubStatusMenu::offersClipboardMode() const { return hub_ && hub_->offersClipboardMode(); }
+bool HubStatusMenu::offersClipboardMode() const { return hub_ && hub_->clipboardFeature().offersTextTab(); }
 StripMode HubStatusMenu::stripMode() const { return hub_ ? hub_->stripOverlay().mode() : StripMode::images; }
 void HubStatusMenu::setStripMode(StripMode mode) {
     if (hub_) hub_->setStripMode(mode);
 }
 void HubStatusMenu::updateClipboardWatcher() {
-    if (hub_) hub_->updateClipboardWatcher();
+    if (hub_) hub_->clipboardFeature().updateWatcher();
 }
 void HubStatusMenu::configureStripOverlay() {
     if (hub_) hub_->configureStripOverlay();

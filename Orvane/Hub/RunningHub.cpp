@@ -1,8 +1,11 @@
 #include "Orvane/Hub/RunningHub.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/OpenWith/OpenWithFeature.h"
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
@@ -95,6 +98,12 @@ void RunningHub::runSearch() { controller_->runSearch(); }
 
 void RunningHub::copyLantern(const Lantern& lantern) { controller_->copyLantern(lantern); }
 
+bool RunningHub::offersClipboardMode() const { return controller_->clipboardFeature().offersTextTab(); }
+
+void RunningHub::pasteInSequence(const std::vector<Lantern>& lanterns) {
+    if (PasteQueueFeature* queue = controller_->pasteQueue()) queue->pasteInSequence(lanterns);
+}
+
 void RunningHub::quickLook(const Lantern& lantern) { controller_->quickLook(lantern); }
 
 void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lantern); }
@@ -121,7 +130,7 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
         }
         found.push_back(absolute.lexically_normal());
     }
-    if (!found.empty()) controller_->hangFinderFiles(found);
+    if (!found.empty()) controller_->openWith().hang(found);
 }
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }

@@ -29,14 +29,14 @@ public:
 
     void start(std::function<void()> done) override;
     AppEnvironment& environment() override { return environment_; }
-    std::vector<Lantern> lanterns() const override { return controller_->lanterns(); }
+    const std::vector<Lantern>& lanterns() const override { return controller_->lanterns(); }
     std::vector<Lantern> basket() const override { return controller_->basket().toVector(); }
     LanternList basketList() const override { return controller_->basket(); }
 
     bool isStripShown() const override { return controller_->isStripShown(); }
     void toggleStrip() override;
     void showStrip() override;
-    bool offersClipboardMode() const override { return controller_->offersClipboardMode(); }
+    bool offersClipboardMode() const override;
     void setStripMode(StripMode mode) override;
     void beginSearch(std::optional<StripMode> mode) override;
     void setSearchQuery(const std::string& query) override;
@@ -52,7 +52,7 @@ public:
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
     void watchRegion() override;
-    void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
+    void pasteInSequence(const std::vector<Lantern>& lanterns) override;
     void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
     void applyFocusFilter(bool quietStrip, bool pauseClipboard) override;
 

@@ -1,7 +1,9 @@
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Cloud/CloudSyncFeature.h"
 
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/PaneContexts.h"
@@ -45,7 +47,7 @@ public:
     void applyAppearance() override { hub_.applyAppearance(); }
     void applyRevealSettings() override { hub_.applyRevealSettings(); }
     void configureStripOverlay() override { hub_.configureStripOverlay(); }
-    void updateClipboardWatcher() override { hub_.updateClipboardWatcher(); }
+    void updateClipboardWatcher() override { hub_.clipboardFeature().updateWatcher(); }
     void applySpotlightSetting() override { hub_.applySpotlightSetting(); }
     void registerHotKeys() override { hub_.registerHotKeys(); }
     void releaseHotKey(std::uint32_t id) override { hub_.releaseHotKey(id); }
@@ -76,14 +78,14 @@ public:
         if (hub_.loginSwitch().flip) hub_.loginSwitch().flip();
     }
     void applyPinnedPlacement() override { hub_.applyPinnedPlacement(); }
-    std::filesystem::path cloudFolder() const override { return hub_.cloudFolder(); }
-    void chooseCloudFolder(const std::filesystem::path& folder) override { hub_.chooseCloudFolder(folder); }
-    void turnCloudSync(bool on) override { hub_.turnCloudSync(on); }
-    void makeCloudFolder() override { hub_.makeCloudFolder(); }
-    void updateCloudSync() override { hub_.updateCloudSync(); }
+    std::filesystem::path cloudFolder() const override { return hub_.cloudSync().folder(); }
+    void chooseCloudFolder(const std::filesystem::path& folder) override { hub_.cloudSync().chooseFolder(folder); }
+    void turnCloudSync(bool on) override { hub_.cloudSync().turn(on); }
+    void makeCloudFolder() override { hub_.cloudSync().makeFolder(); }
+    void updateCloudSync() override { hub_.cloudSync().update(); }
     void joinCloudPins(const std::optional<std::string>& chosen,
                        std::function<void(const CloudPinsJoin&)> told) override {
-        hub_.joinCloudPins(chosen, std::move(told));
+        hub_.cloudSync().joinPins(chosen, std::move(told));
     }
 };
 
@@ -113,7 +115,7 @@ public:
         return hub_.isFolderMissing(folder);
     }
     const OrvaneDirectories& directories() const override { return hub_.directories(); }
-    std::int64_t riverCount() const override { return hub_.riverCount(); }
+    std::function<std::int64_t()> riverCounter() const override { return hub_.riverCounter(); }
     void refreshRiver() override { hub_.refreshRiver(); }
     void showRiver(const std::optional<LanternID>& lantern) override { hub_.showRiver(lantern); }
     int watchedRegionCount() const override {
@@ -162,16 +164,16 @@ public:
 class HubClipboard final : public HubFace<ClipboardControls> {
 public:
     HubClipboard(AppController& hub, QObject* parent) : HubFace(hub, parent) {
-        QObject::connect(&hub, &AppController::clipHistoryInMemoryChanged, this,
+        QObject::connect(&hub.clipboardFeature(), &ClipboardFeature::historyInMemoryChanged, this,
                          &ClipboardControls::clipHistoryInMemoryChanged);
     }
 
-    void applyClipboardStorage() override { hub_.applyClipboardStorage(); }
-    bool clipHistoryInMemory() const override { return hub_.clipHistoryInMemory(); }
-    void toggleHangCopiedImages() override { hub_.toggleHangCopiedImages(); }
-    void toggleClipboardPause() override { hub_.toggleClipboardPause(); }
+    void applyClipboardStorage() override { hub_.clipboardFeature().applyStorage(); }
+    bool clipHistoryInMemory() const override { return hub_.clipboardFeature().historyInMemory(); }
+    void toggleHangCopiedImages() override { hub_.clipboardFeature().toggleHangCopiedImages(); }
+    void toggleClipboardPause() override { hub_.clipboardFeature().togglePause(); }
     void confirmClearClipboardHistory() override { hub_.confirmClearClipboardHistory(); }
-    bool offersClipboardMode() const override { return hub_.offersClipboardMode(); }
+    bool offersClipboardMode() const override { return hub_.clipboardFeature().offersTextTab(); }
     StripOverlayModel& stripOverlay() override { return hub_.stripOverlay(); }
     void setStripMode(StripMode mode) override { hub_.setStripMode(mode); }
     void beginSearch(std::optional<StripMode> mode) override { hub_.beginSearch(mode); }

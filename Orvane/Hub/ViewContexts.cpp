@@ -1,9 +1,11 @@
 // The windows, panes and sections of features outside the hub, each handed only what it shows or
 // changes, made here of the running hub.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Hub/ToolSectionContexts.h"
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 
 #include <QPointer>
@@ -48,7 +50,7 @@ PrivacyReport::Sources privacyReportSources(AppController& hub) {
         if (self) return self->lanternCounter();
         return [] { return LanternStore::Counts{}; };
     };
-    sources.clipCount = [self] { return self ? self->clips().size() : std::size_t(0); };
+    sources.clipCount = [self] { return self ? self->clipHistory().texts().size() : std::size_t(0); };
     return sources;
 }
 
@@ -78,16 +80,16 @@ RulesPane::Context rulesPaneContext(AppController& hub) {
 }
 
 RoadmapPane::Context roadmapPaneContext(AppController& hub) {
-    QPointer<AppController> self(&hub);
+    QPointer<RoadmapConnection> self(&hub.roadmap());
     RoadmapPane::Context context;
     context.settings = &hub.settings();
-    context.access = [self] { return self ? self->roadmapAccess() : RoadmapAccess::unavailable; };
-    context.model = [self] { return self ? self->roadmapModel() : nullptr; };
+    context.access = [self] { return self ? self->access() : RoadmapAccess::unavailable; };
+    context.model = [self] { return self ? self->model() : nullptr; };
     context.askKey = [self] {
-        if (self) self->askRoadmapKey();
+        if (self) self->askKey();
     };
     context.whenChanged = [self](QObject* receiver, std::function<void()> changed) {
-        if (self) QObject::connect(self.data(), &AppController::roadmapChanged, receiver, std::move(changed));
+        if (self) QObject::connect(self.data(), &RoadmapConnection::changed, receiver, std::move(changed));
     };
     return context;
 }

@@ -57,6 +57,9 @@ public:
         insights,
         // The store's saves of a burst's captures, one batch after another.
         intake,
+        // Copied texts recorded into the history, in the order copied: a copy of a megabyte is
+        // trimmed, keyed and written in tens of milliseconds.
+        copiedTexts,
         // Captures let go of for good with their files, one batch after another: the wipe, the
         // emptied basket, the private captures' burn (thousands of files take seconds to trash).
         removals,

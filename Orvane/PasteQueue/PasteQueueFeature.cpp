@@ -71,6 +71,8 @@ void PasteQueueFeature::start(std::vector<PasteQueueItem> items) {
     if (auto first = queue_->current()) place(*first);
 }
 
+void PasteQueueFeature::pasteInSequence(const std::vector<Lantern>& chosen) { start(lanternItems(chosen)); }
+
 void PasteQueueFeature::add(std::vector<PasteQueueItem> items) {
     if (!queue_) return start(std::move(items));
     if (queue_->count() + int(items.size()) > PasteQueue::maxItems) {

@@ -48,10 +48,16 @@ public:
     ~PasteQueueFeature() override;
 
     void start(std::vector<PasteQueueItem> items);
+    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
+    void pasteInSequence(const std::vector<Lantern>& chosen);
     void add(std::vector<PasteQueueItem> items);
     void stop(PasteQueueStop reason);
 
     const std::optional<PasteQueue>& queue() const { return queue_; }
+    // An item's clipboard flavours, pill picture and line, as the queue would place them.
+    void payload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) const {
+        context_.payload(item, std::move(done));
+    }
     PasteQueueHUD& hud() const { return *hud_; }
     // "Add to Paste Queue" of a copied text's menu.
     // `through` runs the adding (the hub asks for the owner first while the texts are sealed).

@@ -96,31 +96,48 @@ RiverCard* RiverGrid::card(const LanternID& id) const {
 }
 
 QRect RiverGrid::place(const LanternID& id) const {
-    // Asked for one card at a time: a walk of the places costs less than the map of ten thousand
-    // ids that every layout would make for it.
-    const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.lantern->id == id; });
-    return found == slots_.end() ? QRect() : found->place;
+    // Asked for one card at a time: a walk of the shown order costs less than the map of ten
+    // thousand ids that every layout would make for it.
+    const auto& order = model_.order();
+    const auto found = std::find(order.begin(), order.end(), id);
+    if (found == order.end()) return QRect();
+    std::size_t index = static_cast<std::size_t>(found - order.begin());
+    const auto& groups = model_.groups();
+    for (const Band& band : bands_) {
+        const std::size_t size = groups[band.group].lanterns.size();
+        if (index < size) return placeAt(band, index);
+        index -= size;
+    }
+    return QRect();
+}
+
+QRect RiverGrid::placeAt(const Band& band, std::size_t index) const {
+    const int row = static_cast<int>(index) / perRow_, column = static_cast<int>(index) % perRow_;
+    // A card stands centred in its column.
+    const int x = column * (columnWidth_ + columnSpacing) + (columnWidth_ - RiverCard::width) / 2;
+    return QRect(x, band.top + row * (RiverCard::height + rowSpacing), RiverCard::width, RiverCard::height);
+}
+
+std::vector<RiverGrid::Slot> RiverGrid::slotsWithin(const QRect& area) const {
+    std::vector<Slot> found;
+    const auto& groups = model_.groups();
+    const int pitch = RiverCard::height + rowSpacing;
+    for (const Band& band : bands_) {
+        if (band.bottom < area.top() || band.top > area.bottom()) continue;
+        const RiverGrouping::HeldGroup& group = groups[band.group];
+        const int rows = static_cast<int>((group.lanterns.size() + perRow_ - 1) / perRow_);
+        const int first = std::clamp((area.top() - band.top - RiverCard::height) / pitch, 0, rows);
+        const int last = std::clamp((area.bottom() - band.top) / pitch + 1, 0, rows);
+        for (std::size_t i = static_cast<std::size_t>(first) * perRow_;
+             i < std::min(group.lanterns.size(), static_cast<std::size_t>(last) * perRow_); ++i) {
+            const QRect where = placeAt(band, i);
+            if (where.intersects(area)) found.push_back({group.lanterns[i], group.period, where});
+        }
+    }
+    return found;
 }
 
 void RiverGrid::refresh(bool animated) {
-    // The made cards are a screenful: they are looked up in the shown order, not the other way.
-    std::unordered_set<LanternID> shown;
-    for (const auto& id : model_.order())
-        if (cards_.contains(id)) shown.insert(id);
-    for (auto it = cards_.begin(); it != cards_.end();) {
-        if (shown.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        RiverCard* gone = it->second;
-        it = cards_.erase(it);
-        if (animated && !reduceMotion_ && gone->isVisible()) {
-            fade(*gone, false);
-        } else {
-            gone->hide();
-            gone->deleteLater();
-        }
-    }
     setMinimumHeight(heightForWidth(width()));
     updateGeometry();
     arriving_ = animated && !reduceMotion_;
@@ -140,35 +157,51 @@ void RiverGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void RiverGrid::layoutSlots(bool animated) {
-    slots_.clear();
-    slots_.reserve(model_.order().size());
+    bands_.clear();
     titles_.clear();
-    const int perRow = columns(width());
-    const int columnWidth = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
+    perRow_ = columns(width());
+    columnWidth_ = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow_ - 1)) / perRow_));
     int y = 0;
-    // The places point into the model's groups, which it replaces only with a refresh to follow.
+    // The bands point into the model's groups, which it replaces only with a refresh to follow.
     const auto& groups = model_.groups();
+    bands_.reserve(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const RiverGrouping::HeldGroup& group = groups[g];
         if (g > 0) y += groupSpacing;
         titles_.emplace_back(title(group.period), QRect(0, y, width(), groupTitleHeight()));
         y += groupTitleHeight() + groupSpacing;
-        for (std::size_t i = 0; i < group.lanterns.size(); ++i) {
-            const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
-            // A card stands centred in its column.
-            const int x = column * (columnWidth + columnSpacing) + (columnWidth - RiverCard::width) / 2;
-            const QRect where(x, y + row * (RiverCard::height + rowSpacing), RiverCard::width, RiverCard::height);
-            slots_.push_back({group.lanterns[i], group.period, where});
-        }
-        const int rows = static_cast<int>((group.lanterns.size() + perRow - 1) / perRow);
-        y += rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
+        const int rows = static_cast<int>((group.lanterns.size() + perRow_ - 1) / perRow_);
+        const int height = rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
+        bands_.push_back({g, y, y + height - 1});
+        y += height;
     }
-    if (!cards_.empty())
-        for (const Slot& slot : slots_)
+    // The made cards are a screenful near the view: only the places near it can be theirs, so
+    // they are looked for there and not among a year of ids. One whose place is not near it any
+    // more (left out by a search, or gone far) leaves, fading when the change is animated; the
+    // reveal makes it again should the view come to it.
+    if (!cards_.empty() && !visible_.isNull()) {
+        std::unordered_set<LanternID> near;
+        for (const Slot& slot : slotsWithin(visible_.adjusted(0, -keepMargin, 0, keepMargin)))
             if (RiverCard* existing = card(slot.lantern->id)) {
+                near.insert(slot.lantern->id);
                 existing->setLantern(*slot.lantern, slot.period, appName_);
                 move(*existing, slot.place, animated);
             }
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            if (near.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            RiverCard* gone = it->second;
+            it = cards_.erase(it);
+            if (animated && gone->isVisible()) {
+                fade(*gone, false);
+            } else {
+                gone->hide();
+                gone->deleteLater();
+            }
+        }
+    }
     reveal(visible_);
     update();
 }
@@ -208,13 +241,12 @@ void RiverGrid::reveal(const QRect& visible) {
     if (visible.isNull()) return;
     const QRect near = visible.adjusted(0, -revealMargin, 0, revealMargin);
     const QRect kept = visible.adjusted(0, -keepMargin, 0, keepMargin);
-    // One walk of the places finds both the cards to keep and those to make.
+    // One walk of the places near the view finds both the cards to keep and those to make.
     std::unordered_set<LanternID> keep;
-    std::vector<std::pair<int, const Slot*>> arriving;
-    for (const Slot& slot : slots_) {
-        if (!slot.place.intersects(kept)) continue;
+    std::vector<std::pair<int, Slot>> arriving;
+    for (Slot& slot : slotsWithin(kept)) {
         if (!card(slot.lantern->id)) {
-            if (slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), &slot);
+            if (slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), slot);
         } else {
             keep.insert(slot.lantern->id);
         }
@@ -231,8 +263,7 @@ void RiverGrid::reveal(const QRect& visible) {
     // Made farthest first: the pictures of the cards asked last are made first, and the nearest
     // are those the user looks at.
     std::stable_sort(arriving.begin(), arriving.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [away, found] : arriving) {
-        const Slot& slot = *found;
+    for (const auto& [away, slot] : arriving) {
         auto* made = new RiverCard(model_, this);
         made->setGeometry(slot.place);
         made->setLantern(*slot.lantern, slot.period, appName_);

@@ -60,11 +60,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A period group's stretch of the grid. Its cards' places follow from their index in it, so a
+    // layout costs a few numbers for each group, not a rectangle for each of a year of captures.
+    struct Band {
+        std::size_t group;
+        int top;    // the first row's top
+        int bottom; // the last row's bottom
+    };
     struct Slot {
         const Lantern* lantern;
         RiverGroup::Period period;
         QRect place;
     };
+    QRect placeAt(const Band& band, std::size_t index) const;
+    // Every card place that meets the rectangle, in the shown order.
+    std::vector<Slot> slotsWithin(const QRect& area) const;
     void layoutSlots(bool animated);
     void move(RiverCard& card, const QRect& where, bool animated);
     void fade(RiverCard& card, bool in);
@@ -72,8 +82,9 @@ private:
     RiverModel& model_;
     bool reduceMotion_;
     std::function<std::string(const std::string&)> appName_;
-    // In the shown order.
-    std::vector<Slot> slots_;
+    // In the shown order, with the columns they were laid out in.
+    std::vector<Band> bands_;
+    int perRow_ = 1, columnWidth_ = columnMin;
     std::vector<std::pair<QString, QRect>> titles_;
     std::unordered_map<LanternID, RiverCard*> cards_;
     QRect visible_;

@@ -1,4 +1,5 @@
 #include "Orvane/River/RiverWindow.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Preview/QuickLookSource.h"
 
@@ -63,6 +64,7 @@ bool RiverWindow::eventFilter(QObject* watched, QEvent* event) {
 void RiverWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     store_.setValue(geometryKey, saveGeometry());
+    SettingsFileWriter::changed(store_);
     emit closing();
 }
 
@@ -80,7 +82,9 @@ void RiverWindow::saveGeometryLater() {
     if (!isVisible()) return;
     // A drag of the frame moves it many times a second; the place it comes to rest is written once.
     QTimer::singleShot(500, this, [this] {
-        if (isVisible()) store_.setValue(geometryKey, saveGeometry());
+        if (!isVisible()) return;
+        store_.setValue(geometryKey, saveGeometry());
+        SettingsFileWriter::changed(store_);
     });
 }
 

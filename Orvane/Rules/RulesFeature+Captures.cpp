@@ -46,7 +46,7 @@ RuleHooks::Outcome RulesFeature::runBeforeHanging(const CaptureEvent& event) {
     subject.kind = *kind;
     const std::string key = OwnedDirectories::standardizedPath(event.fileURL);
     const RuleOutcome outcome =
-        RuleEngine::evaluate(rules_, RulePhase::beforeHanging, subject, CaptureRule::limit);
+        RuleEngine::evaluate(beforeHanging_, RulePhase::beforeHanging, subject, CaptureRule::limit);
 
     // Outcomes whose lantern never came are forgotten here; there is no timer for them.
     const Date now = context_.clock->now();

@@ -1,6 +1,7 @@
 #include "Orvane/Rules/RulesFeature.h"
 
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
+#include "OrvaneCore/Rules/RuleEngine.h"
 
 #include "OrvaneCore/Rules/RuleText.h"
 
@@ -71,7 +72,14 @@ void RulesFeature::takeStored(SQLiteRuleRepository::Stored stored) {
 void RulesFeature::setRules(std::vector<CaptureRule> rules) {
     if (rules == rules_) return;
     rules_ = std::move(rules);
+    findBeforeHanging();
     emit rulesChanged();
+}
+
+void RulesFeature::findBeforeHanging() {
+    beforeHanging_.clear();
+    for (CaptureRule& rule : RuleEngine::activeRules(rules_, CaptureRule::limit))
+        if (rule.phase() == RulePhase::beforeHanging) beforeHanging_.push_back(std::move(rule));
 }
 
 void RulesFeature::readAgainIfNeeded() {
@@ -95,6 +103,7 @@ void RulesFeature::change(const std::function<void(std::vector<CaptureRule>&)>& 
     std::vector<CaptureRule> next = rules_;
     edit(next);
     rules_ = before;
+    findBeforeHanging();
     setRules(std::move(next));
     save();
 }

@@ -135,6 +135,11 @@ private:
     Context context_;
     std::shared_ptr<SQLiteRuleRepository> repository_;
     std::vector<CaptureRule> rules_;
+    // The active rules tested before a capture hangs, found once a change of the list: telling
+    // whether a rule is complete reads its words again, twenty rules for each capture of a burst
+    // of thousands on the main thread.
+    std::vector<CaptureRule> beforeHanging_;
+    void findBeforeHanging();
     std::vector<Uuid> setAside_;
     std::vector<Uuid> cut_;
     bool loaded_ = false;

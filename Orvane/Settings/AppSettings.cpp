@@ -1,4 +1,5 @@
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "OrvaneCore/Clipboard/ClipboardPolicy.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
@@ -207,6 +208,7 @@ template <class T> void AppSettings::assign(T& field, const T& value, const char
     bool differs = !(field == value);
     field = value;
     write(defaults_, key, value);
+    SettingsFileWriter::changed(defaults_);
     if (differs) emit(this->*changed)();
 }
 

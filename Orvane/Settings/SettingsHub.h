@@ -114,7 +114,8 @@ public:
     virtual bool isFolderMissing(const std::filesystem::path& folder) const = 0;
 
     virtual const OrvaneDirectories& directories() const = 0;
-    virtual std::int64_t riverCount() const = 0;
+    // Counts the river where it is called: on a worker, as the count waits for the store.
+    virtual std::function<std::int64_t()> riverCounter() const = 0;
     virtual void refreshRiver() = 0;
     virtual void showRiver(const std::optional<LanternID>& lantern) = 0;
 

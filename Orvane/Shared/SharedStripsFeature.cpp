@@ -1,4 +1,5 @@
 #include "Orvane/Shared/SharedStripsFeature.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Shared/SharedStripPickerDelegate.h"
 #include "Orvane/Shared/StripShareWindow.h"
@@ -31,7 +32,7 @@ std::string SharedStripsFeature::loadDeviceID(QSettings& defaults) {
     if (const QVariant stored = defaults.value(key); stored.typeId() == QMetaType::QString) return stored.toString().toStdString();
     const std::string made = Uuid::random().text();
     defaults.setValue(key, QString::fromStdString(made));
-    defaults.sync();
+    SettingsFileWriter::sync(defaults);
     return made;
 }
 

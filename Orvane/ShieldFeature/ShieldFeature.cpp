@@ -1,4 +1,5 @@
 #include "Orvane/ShieldFeature/ShieldFeature.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/ShieldFeature/ShieldedClipboard.h"
@@ -19,6 +20,7 @@ void ShieldFeature::migrateSensitiveKinds(AppSettings& settings) {
     QSettings& defaults = settings.defaults();
     if (defaults.value(migratedKey).toBool()) return;
     defaults.setValue(migratedKey, true);
+    SettingsFileWriter::changed(defaults);
     std::vector<std::string> kinds = settings.sensitiveKinds();
     const auto has = [&](const char* kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
     if (!has("token") || has("secret")) return;

@@ -2129,69 +2129,8 @@
         <translation>Bu şəkli çaya köçürmək alınmadı.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Keçidi aç</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>%n keçidi aç</numerusform>
-            <numerusform>%n keçidi aç</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Redaktə et…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Üzdürməni dayandır</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ekranda üzdür</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sancaqla</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sancağı götür</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Tarixçədən sil</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
-            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Tarixçəni təmizlə…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
+        <translation type="vanished">Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane həmin mətn faylını oxuya bilmədi.</translation>
+        <translation type="vanished">Orvane həmin mətn faylını oxuya bilmədi.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Şəkli tərcümə et</translation>
+        <translation type="vanished">Şəkli tərcümə et</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>Mətn artıq %1 dilindədir</translation>
+        <translation type="vanished">Mətn artıq %1 dilindədir</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>Bu mətn üçün %1 dilinə tərcümə mümkün deyil</translation>
+        <translation type="vanished">Bu mətn üçün %1 dilinə tərcümə mümkün deyil</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Bu şəkli tərcümə etmək alınmadı</translation>
+        <translation type="vanished">Bu şəkli tərcümə etmək alınmadı</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Orijinalı göstər</translation>
+        <translation type="vanished">Orijinalı göstər</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Tərcüməni kopyala</translation>
+        <translation type="vanished">Tərcüməni kopyala</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Tərcümə edilmiş şəkli as</translation>
+        <translation type="vanished">Tərcümə edilmiş şəkli as</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Bu dilə tərcümə et</translation>
+        <translation type="vanished">Bu dilə tərcümə et</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Avtomatik</translation>
+        <translation type="vanished">Avtomatik</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Dillər yüklənir…</translation>
+        <translation type="vanished">Dillər yüklənir…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>%1 dilinə tərcümə edildi</translation>
+        <translation type="vanished">%1 dilinə tərcümə edildi</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Orijinal şəkli oxumaq alınmadı.</translation>
+        <translation type="vanished">Orijinal şəkli oxumaq alınmadı.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane mikrofondan istifadə edə bilmir</translation>
+        <translation type="vanished">Orvane mikrofondan istifadə edə bilmir</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Heç bir səs serveri və ya mikrofon cavab vermir. Səsli qeyd yazmaq üçün səs serverinin işlədiyini və mikrofonun qoşulduğunu yoxlayın.</translation>
+        <translation type="vanished">Heç bir səs serveri və ya mikrofon cavab vermir. Səsli qeyd yazmaq üçün səs serverinin işlədiyini və mikrofonun qoşulduğunu yoxlayın.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>İndi yox</translation>
+        <translation type="vanished">İndi yox</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Səsli qeydi oxutmaq alınmadı.</translation>
+        <translation type="vanished">Səsli qeydi oxutmaq alınmadı.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Qeyd yaz (V düyməsini basıb saxlayın)</translation>
+        <translation type="vanished">Qeyd yaz (V düyməsini basıb saxlayın)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Oxutmanı dayandır</translation>
+        <translation type="vanished">Oxutmanı dayandır</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Qeydi oxut</translation>
+        <translation type="vanished">Qeydi oxut</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Qeydi kopyala</translation>
+        <translation type="vanished">Qeydi kopyala</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Qeydi sil</translation>
+        <translation type="vanished">Qeydi sil</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Sinxronlaşdırma üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin, sonra sinxronlaşdırmanı yenidən aktiv edin.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Hələ heç bir brauzerdən soruşulmayıb.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Keçidi aç</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>%n keçidi aç</numerusform>
+            <numerusform>%n keçidi aç</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Redaktə et…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Üzdürməni dayandır</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ekranda üzdür</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sancaqla</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sancağı götür</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Tarixçədən sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
+            <numerusform>Tarixçədən %Ln elementi sil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Tarixçəni təmizlə…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>Aç</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane həmin mətn faylını oxuya bilmədi.</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Şəkli tərcümə et</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Mətn artıq %1 dilindədir</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>Bu mətn üçün %1 dilinə tərcümə mümkün deyil</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Bu şəkli tərcümə etmək alınmadı</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Orijinalı göstər</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Tərcüməni kopyala</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Tərcümə edilmiş şəkli as</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Bu dilə tərcümə et</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Avtomatik</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Dillər yüklənir…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>%1 dilinə tərcümə edildi</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Orijinal şəkli oxumaq alınmadı.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Örtük</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane mikrofondan istifadə edə bilmir</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Heç bir səs serveri və ya mikrofon cavab vermir. Səsli qeyd yazmaq üçün səs serverinin işlədiyini və mikrofonun qoşulduğunu yoxlayın.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>İndi yox</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Səsli qeydi oxutmaq alınmadı.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Qeyd yaz (V düyməsini basıb saxlayın)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Oxutmanı dayandır</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Qeydi oxut</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Qeydi kopyala</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Qeydi sil</translation>
     </message>
 </context>
 <context>

@@ -70,22 +70,6 @@
             <numerusform>Combine %n Images</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Open %n Link</numerusform>
-            <numerusform>Open %n Links</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Delete %Ln from History</numerusform>
-            <numerusform>Delete %Ln from History</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>orvane::BasketView</name>
@@ -184,6 +168,25 @@
         <translation>
             <numerusform>%Ln pixel differs</numerusform>
             <numerusform>%Ln pixels differ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Open %n Link</numerusform>
+            <numerusform>Open %n Links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Delete %Ln from History</numerusform>
+            <numerusform>Delete %Ln from History</numerusform>
         </translation>
     </message>
 </context>

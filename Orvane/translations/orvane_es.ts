@@ -2129,69 +2129,8 @@
         <translation>No se pudo mover esta imagen al río.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Abrir enlace</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Abrir %n enlace</numerusform>
-            <numerusform>Abrir %n enlaces</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Editar…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Dejar de flotar</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Hacer flotar en la pantalla</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fijar</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Desfijar</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Eliminar del historial</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Eliminar %Ln del historial</numerusform>
-            <numerusform>Eliminar %Ln del historial</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Borrar el historial…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
+        <translation type="vanished">La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane no pudo leer ese archivo de texto.</translation>
+        <translation type="vanished">Orvane no pudo leer ese archivo de texto.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Traducir imagen</translation>
+        <translation type="vanished">Traducir imagen</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>El texto ya está en %1</translation>
+        <translation type="vanished">El texto ya está en %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>La traducción al %1 no está disponible para este texto</translation>
+        <translation type="vanished">La traducción al %1 no está disponible para este texto</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>No se pudo traducir esta imagen</translation>
+        <translation type="vanished">No se pudo traducir esta imagen</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Mostrar el original</translation>
+        <translation type="vanished">Mostrar el original</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Copiar traducción</translation>
+        <translation type="vanished">Copiar traducción</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Colgar la imagen traducida</translation>
+        <translation type="vanished">Colgar la imagen traducida</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Traducir al</translation>
+        <translation type="vanished">Traducir al</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Automático</translation>
+        <translation type="vanished">Automático</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Cargando idiomas…</translation>
+        <translation type="vanished">Cargando idiomas…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Traducido al %1</translation>
+        <translation type="vanished">Traducido al %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>No se pudo leer la imagen original.</translation>
+        <translation type="vanished">No se pudo leer la imagen original.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane no puede usar el micrófono</translation>
+        <translation type="vanished">Orvane no puede usar el micrófono</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>No responde ningún servidor de sonido ni micrófono. Para grabar notas de voz, comprueba que el servidor de sonido esté en marcha y que haya un micrófono conectado.</translation>
+        <translation type="vanished">No responde ningún servidor de sonido ni micrófono. Para grabar notas de voz, comprueba que el servidor de sonido esté en marcha y que haya un micrófono conectado.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Ahora no</translation>
+        <translation type="vanished">Ahora no</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>No se pudo reproducir la nota de voz.</translation>
+        <translation type="vanished">No se pudo reproducir la nota de voz.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Grabar nota (mantén pulsada la V)</translation>
+        <translation type="vanished">Grabar nota (mantén pulsada la V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Detener la reproducción</translation>
+        <translation type="vanished">Detener la reproducción</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Reproducir nota</translation>
+        <translation type="vanished">Reproducir nota</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Copiar nota</translation>
+        <translation type="vanished">Copiar nota</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Eliminar nota</translation>
+        <translation type="vanished">Eliminar nota</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La sincronización necesita una carpeta en la nube. Elige una en Configuración › General › Carpeta en la nube y vuelve a activar la sincronización.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Todavía no se ha preguntado por ningún navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Abrir %n enlace</numerusform>
+            <numerusform>Abrir %n enlaces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Dejar de flotar</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Hacer flotar en la pantalla</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Desfijar</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Eliminar del historial</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Eliminar %Ln del historial</numerusform>
+            <numerusform>Eliminar %Ln del historial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Borrar el historial…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>Activar</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane no pudo leer ese archivo de texto.</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traducir imagen</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>El texto ya está en %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>La traducción al %1 no está disponible para este texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>No se pudo traducir esta imagen</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Mostrar el original</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copiar traducción</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Colgar la imagen traducida</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traducir al</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Cargando idiomas…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Traducido al %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>No se pudo leer la imagen original.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Velo</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane no puede usar el micrófono</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>No responde ningún servidor de sonido ni micrófono. Para grabar notas de voz, comprueba que el servidor de sonido esté en marcha y que haya un micrófono conectado.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>No se pudo reproducir la nota de voz.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Grabar nota (mantén pulsada la V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Detener la reproducción</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Reproducir nota</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copiar nota</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
     </message>
 </context>
 <context>

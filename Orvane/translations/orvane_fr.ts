@@ -2166,52 +2166,6 @@
 <context>
     <name>orvane::AppController</name>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ouvrir le lien</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Ouvrir %n lien</numerusform>
-            <numerusform>Ouvrir %n liens</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Épingler</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Désépingler</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Supprimer de l’historique</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Supprimer %Ln de l’historique</numerusform>
-            <numerusform>Supprimer %Ln de l’historique</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Effacer l’historique…</translation>
-    </message>
-    <message>
         <source>Clear the clipboard history?</source>
         <comment>Alert title</comment>
         <translation>Effacer l’historique du presse-papiers ?</translation>
@@ -2491,7 +2445,7 @@
     </message>
     <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
+        <translation type="vanished">La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
     </message>
     <message>
         <source>“%1” is no longer shared with you</source>
@@ -2697,39 +2651,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane ne peut pas utiliser le micro</translation>
+        <translation type="vanished">Orvane ne peut pas utiliser le micro</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Aucun serveur de son ni micro ne répond. Vérifiez que le serveur de son fonctionne et qu&apos;un micro est branché pour enregistrer des notes vocales.</translation>
+        <translation type="vanished">Aucun serveur de son ni micro ne répond. Vérifiez que le serveur de son fonctionne et qu&apos;un micro est branché pour enregistrer des notes vocales.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Pas maintenant</translation>
+        <translation type="vanished">Pas maintenant</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>La note vocale n’a pas pu être lue.</translation>
+        <translation type="vanished">La note vocale n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Enregistrer une note (maintenir V)</translation>
+        <translation type="vanished">Enregistrer une note (maintenir V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Arrêter la lecture</translation>
+        <translation type="vanished">Arrêter la lecture</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Lire la note</translation>
+        <translation type="vanished">Lire la note</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Copier la note</translation>
+        <translation type="vanished">Copier la note</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Supprimer la note</translation>
+        <translation type="vanished">Supprimer la note</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2837,21 +2791,6 @@
         <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
     </message>
     <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Modifier…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ne plus faire flotter</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Faire flotter à l’écran</translation>
-    </message>
-    <message>
         <source>The text could not be saved.</source>
         <comment>Edit Text</comment>
         <translation>Le texte n’a pas pu être enregistré.</translation>
@@ -2882,67 +2821,67 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
+        <translation type="vanished">Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Traduire l’image</translation>
+        <translation type="vanished">Traduire l’image</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>Le texte est déjà en %1</translation>
+        <translation type="vanished">Le texte est déjà en %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>La traduction en %1 n’est pas disponible pour ce texte</translation>
+        <translation type="vanished">La traduction en %1 n’est pas disponible pour ce texte</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Impossible de traduire cette image</translation>
+        <translation type="vanished">Impossible de traduire cette image</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Afficher l’original</translation>
+        <translation type="vanished">Afficher l’original</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Copier la traduction</translation>
+        <translation type="vanished">Copier la traduction</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Accrocher l’image traduite</translation>
+        <translation type="vanished">Accrocher l’image traduite</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Traduire en</translation>
+        <translation type="vanished">Traduire en</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Automatique</translation>
+        <translation type="vanished">Automatique</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Chargement des langues…</translation>
+        <translation type="vanished">Chargement des langues…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Traduit en %1</translation>
+        <translation type="vanished">Traduit en %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Impossible de lire l’image originale.</translation>
+        <translation type="vanished">Impossible de lire l’image originale.</translation>
     </message>
     <message>
         <source>Captures</source>
@@ -3900,6 +3839,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ClusterReport</name>
     <message>
         <source>Captures</source>
@@ -4013,6 +3959,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Aucun navigateur n’a encore été demandé.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Ouvrir %n lien</numerusform>
+            <numerusform>Ouvrir %n liens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Supprimer de l’historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
+            <numerusform>Supprimer %Ln de l’historique</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ne plus faire flotter</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Faire flotter à l’écran</translation>
     </message>
 </context>
 <context>
@@ -4845,6 +4855,13 @@
     <message>
         <source>Captures appear on the strip the moment you take them, with no pile of files in your screenshots folder. To keep one, just drag it to a folder.</source>
         <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers dans votre dossier des captures d’écran. Pour en garder une, glissez-la simplement vers un dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
 </context>
 <context>
@@ -6451,6 +6468,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traduire l’image</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Le texte est déjà en %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>La traduction en %1 n’est pas disponible pour ce texte</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Impossible de traduire cette image</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Afficher l’original</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copier la traduction</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Accrocher l’image traduite</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traduire en</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Chargement des langues…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Traduit en %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Impossible de lire l’image originale.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6600,6 +6680,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Wipe</source>
         <translation type="vanished">Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane ne peut pas utiliser le micro</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Aucun serveur de son ni micro ne répond. Vérifiez que le serveur de son fonctionne et qu&apos;un micro est branché pour enregistrer des notes vocales.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>La note vocale n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Enregistrer une note (maintenir V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Lire la note</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copier la note</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
     </message>
 </context>
 <context>

@@ -2129,69 +2129,8 @@
         <translation>Non foi posíbel mover esta imaxe ao río.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Abrir ligazón</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Abrir %n ligazón</numerusform>
-            <numerusform>Abrir %n ligazóns</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Editar…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Deixar de flotar</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Facer flotar na pantalla</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fixar</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Desfixar</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Eliminar do historial</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Eliminar %Ln do historial</numerusform>
-            <numerusform>Eliminar %Ln do historial</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Borrar o historial…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
+        <translation type="vanished">A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane non puido ler ese ficheiro de texto.</translation>
+        <translation type="vanished">Orvane non puido ler ese ficheiro de texto.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Traducir imaxe</translation>
+        <translation type="vanished">Traducir imaxe</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>O texto xa está en %1</translation>
+        <translation type="vanished">O texto xa está en %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>A tradución ao %1 non está dispoñíbel para este texto</translation>
+        <translation type="vanished">A tradución ao %1 non está dispoñíbel para este texto</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Non foi posíbel traducir esta imaxe</translation>
+        <translation type="vanished">Non foi posíbel traducir esta imaxe</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Mostrar o orixinal</translation>
+        <translation type="vanished">Mostrar o orixinal</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Copiar tradución</translation>
+        <translation type="vanished">Copiar tradución</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Pendurar a imaxe traducida</translation>
+        <translation type="vanished">Pendurar a imaxe traducida</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Traducir ao</translation>
+        <translation type="vanished">Traducir ao</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Automático</translation>
+        <translation type="vanished">Automático</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Cargando idiomas…</translation>
+        <translation type="vanished">Cargando idiomas…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Traducido ao %1</translation>
+        <translation type="vanished">Traducido ao %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Non foi posíbel ler a imaxe orixinal.</translation>
+        <translation type="vanished">Non foi posíbel ler a imaxe orixinal.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane non pode usar o micrófono</translation>
+        <translation type="vanished">Orvane non pode usar o micrófono</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Non responde ningún servidor de son nin micrófono. Para gravar notas de voz, comprobe que o servidor de son estea en marcha e que haxa un micrófono conectado.</translation>
+        <translation type="vanished">Non responde ningún servidor de son nin micrófono. Para gravar notas de voz, comprobe que o servidor de son estea en marcha e que haxa un micrófono conectado.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Agora non</translation>
+        <translation type="vanished">Agora non</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Non foi posíbel reproducir a nota de voz.</translation>
+        <translation type="vanished">Non foi posíbel reproducir a nota de voz.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Gravar nota (manteña premida a V)</translation>
+        <translation type="vanished">Gravar nota (manteña premida a V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Deter a reprodución</translation>
+        <translation type="vanished">Deter a reprodución</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Reproducir nota</translation>
+        <translation type="vanished">Reproducir nota</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Copiar nota</translation>
+        <translation type="vanished">Copiar nota</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Eliminar nota</translation>
+        <translation type="vanished">Eliminar nota</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>A sincronización necesita un cartafol na nube. Elixa un en Configuración › Xeral › Cartafol na nube e volva activar a sincronización.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Aínda non se preguntou por ningún navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Abrir ligazón</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Abrir %n ligazón</numerusform>
+            <numerusform>Abrir %n ligazóns</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Deixar de flotar</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Facer flotar na pantalla</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Desfixar</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Eliminar do historial</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Eliminar %Ln do historial</numerusform>
+            <numerusform>Eliminar %Ln do historial</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Borrar o historial…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>Activar</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane non puido ler ese ficheiro de texto.</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traducir imaxe</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>O texto xa está en %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>A tradución ao %1 non está dispoñíbel para este texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Non foi posíbel traducir esta imaxe</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Mostrar o orixinal</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copiar tradución</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Pendurar a imaxe traducida</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traducir ao</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Cargando idiomas…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Traducido ao %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Non foi posíbel ler a imaxe orixinal.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Veo</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane non pode usar o micrófono</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Non responde ningún servidor de son nin micrófono. Para gravar notas de voz, comprobe que o servidor de son estea en marcha e que haxa un micrófono conectado.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora non</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Non foi posíbel reproducir a nota de voz.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Gravar nota (manteña premida a V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Deter a reprodución</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Reproducir nota</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copiar nota</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
     </message>
 </context>
 <context>

@@ -2129,69 +2129,8 @@
         <translation>यह छवि नदी में नहीं ले जाई जा सकी।</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>लिंक खोलें</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>%n लिंक खोलें</numerusform>
-            <numerusform>%n लिंक खोलें</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>संपादित करें…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>तैराना बंद करें</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>स्क्रीन पर तैराएँ</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>पिन करें</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>अनपिन करें</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>इतिहास से मिटाएँ</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
-            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>इतिहास साफ़ करें…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
+        <translation type="vanished">सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane वह टेक्स्ट फ़ाइल नहीं पढ़ सका।</translation>
+        <translation type="vanished">Orvane वह टेक्स्ट फ़ाइल नहीं पढ़ सका।</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>छवि का अनुवाद करें</translation>
+        <translation type="vanished">छवि का अनुवाद करें</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>टेक्स्ट पहले से %1 में है</translation>
+        <translation type="vanished">टेक्स्ट पहले से %1 में है</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>इस टेक्स्ट का %1 में अनुवाद उपलब्ध नहीं है</translation>
+        <translation type="vanished">इस टेक्स्ट का %1 में अनुवाद उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>इस छवि का अनुवाद नहीं हो सका</translation>
+        <translation type="vanished">इस छवि का अनुवाद नहीं हो सका</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>मूल दिखाएँ</translation>
+        <translation type="vanished">मूल दिखाएँ</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>अनुवाद कॉपी करें</translation>
+        <translation type="vanished">अनुवाद कॉपी करें</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>अनूदित छवि टाँगें</translation>
+        <translation type="vanished">अनूदित छवि टाँगें</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>इसमें अनुवाद करें</translation>
+        <translation type="vanished">इसमें अनुवाद करें</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>स्वचालित</translation>
+        <translation type="vanished">स्वचालित</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>भाषाएँ लोड हो रही हैं…</translation>
+        <translation type="vanished">भाषाएँ लोड हो रही हैं…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>%1 में अनूदित</translation>
+        <translation type="vanished">%1 में अनूदित</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>मूल छवि नहीं पढ़ी जा सकी।</translation>
+        <translation type="vanished">मूल छवि नहीं पढ़ी जा सकी।</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane माइक्रोफ़ोन का उपयोग नहीं कर सकता</translation>
+        <translation type="vanished">Orvane माइक्रोफ़ोन का उपयोग नहीं कर सकता</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>कोई साउंड सर्वर या माइक्रोफ़ोन जवाब नहीं दे रहा। वॉइस नोट रिकॉर्ड करने के लिए जाँचें कि साउंड सर्वर चल रहा है और माइक्रोफ़ोन जुड़ा है।</translation>
+        <translation type="vanished">कोई साउंड सर्वर या माइक्रोफ़ोन जवाब नहीं दे रहा। वॉइस नोट रिकॉर्ड करने के लिए जाँचें कि साउंड सर्वर चल रहा है और माइक्रोफ़ोन जुड़ा है।</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>अभी नहीं</translation>
+        <translation type="vanished">अभी नहीं</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>वॉइस नोट चलाया नहीं जा सका।</translation>
+        <translation type="vanished">वॉइस नोट चलाया नहीं जा सका।</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>नोट रिकॉर्ड करें (V दबाए रखें)</translation>
+        <translation type="vanished">नोट रिकॉर्ड करें (V दबाए रखें)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>चलाना बंद करें</translation>
+        <translation type="vanished">चलाना बंद करें</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>नोट चलाएँ</translation>
+        <translation type="vanished">नोट चलाएँ</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>नोट कॉपी करें</translation>
+        <translation type="vanished">नोट कॉपी करें</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>नोट मिटाएँ</translation>
+        <translation type="vanished">नोट मिटाएँ</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>सिंक के लिए क्लाउड फ़ोल्डर चाहिए। सेटिंग्स › सामान्य › क्लाउड फ़ोल्डर में एक चुनें, फिर सिंक दोबारा चालू करें।</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>अभी तक किसी ब्राउज़र से पूछा नहीं गया।</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>लिंक खोलें</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>%n लिंक खोलें</numerusform>
+            <numerusform>%n लिंक खोलें</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>संपादित करें…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>तैराना बंद करें</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>स्क्रीन पर तैराएँ</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>पिन करें</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>अनपिन करें</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>इतिहास से मिटाएँ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
+            <numerusform>इतिहास से %Ln मिटाएँ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>इतिहास साफ़ करें…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>चालू करें</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane वह टेक्स्ट फ़ाइल नहीं पढ़ सका।</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>छवि का अनुवाद करें</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>टेक्स्ट पहले से %1 में है</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>इस टेक्स्ट का %1 में अनुवाद उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>इस छवि का अनुवाद नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>मूल दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>अनुवाद कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>अनूदित छवि टाँगें</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>इसमें अनुवाद करें</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>स्वचालित</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>भाषाएँ लोड हो रही हैं…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>%1 में अनूदित</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>मूल छवि नहीं पढ़ी जा सकी।</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>पर्दा</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane माइक्रोफ़ोन का उपयोग नहीं कर सकता</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>कोई साउंड सर्वर या माइक्रोफ़ोन जवाब नहीं दे रहा। वॉइस नोट रिकॉर्ड करने के लिए जाँचें कि साउंड सर्वर चल रहा है और माइक्रोफ़ोन जुड़ा है।</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>वॉइस नोट चलाया नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>नोट रिकॉर्ड करें (V दबाए रखें)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>चलाना बंद करें</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>नोट चलाएँ</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>नोट कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>नोट मिटाएँ</translation>
     </message>
 </context>
 <context>

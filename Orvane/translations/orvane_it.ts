@@ -2129,69 +2129,8 @@
         <translation>Impossibile spostare questa immagine nel fiume.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Apri il link</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Apri %n link</numerusform>
-            <numerusform>Apri %n link</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Modifica…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Smetti di fluttuare</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fai fluttuare sullo schermo</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fissa</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Rimuovi fissaggio</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Elimina dalla cronologia</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Elimina %Ln dalla cronologia</numerusform>
-            <numerusform>Elimina %Ln dalla cronologia</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Cancella la cronologia…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
+        <translation type="vanished">La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane non è riuscito a leggere quel file di testo.</translation>
+        <translation type="vanished">Orvane non è riuscito a leggere quel file di testo.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Traduci immagine</translation>
+        <translation type="vanished">Traduci immagine</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>Il testo è già in %1</translation>
+        <translation type="vanished">Il testo è già in %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>La traduzione in %1 non è disponibile per questo testo</translation>
+        <translation type="vanished">La traduzione in %1 non è disponibile per questo testo</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Impossibile tradurre questa immagine</translation>
+        <translation type="vanished">Impossibile tradurre questa immagine</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Mostra l’originale</translation>
+        <translation type="vanished">Mostra l’originale</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Copia la traduzione</translation>
+        <translation type="vanished">Copia la traduzione</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Appendi l’immagine tradotta</translation>
+        <translation type="vanished">Appendi l’immagine tradotta</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Traduci in</translation>
+        <translation type="vanished">Traduci in</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Automatica</translation>
+        <translation type="vanished">Automatica</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Caricamento delle lingue…</translation>
+        <translation type="vanished">Caricamento delle lingue…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Tradotta in %1</translation>
+        <translation type="vanished">Tradotta in %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Impossibile leggere l’immagine originale.</translation>
+        <translation type="vanished">Impossibile leggere l’immagine originale.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane non può usare il microfono</translation>
+        <translation type="vanished">Orvane non può usare il microfono</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Nessun server audio o microfono risponde. Per registrare note vocali, controlla che il server audio sia in esecuzione e che un microfono sia collegato.</translation>
+        <translation type="vanished">Nessun server audio o microfono risponde. Per registrare note vocali, controlla che il server audio sia in esecuzione e che un microfono sia collegato.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Non ora</translation>
+        <translation type="vanished">Non ora</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Impossibile riprodurre la nota vocale.</translation>
+        <translation type="vanished">Impossibile riprodurre la nota vocale.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Registra una nota (tieni premuto V)</translation>
+        <translation type="vanished">Registra una nota (tieni premuto V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Interrompi la riproduzione</translation>
+        <translation type="vanished">Interrompi la riproduzione</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Riproduci la nota</translation>
+        <translation type="vanished">Riproduci la nota</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Copia la nota</translation>
+        <translation type="vanished">Copia la nota</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Elimina la nota</translation>
+        <translation type="vanished">Elimina la nota</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La sincronizzazione richiede una cartella cloud. Scegline una in Impostazioni › Generale › Cartella cloud, poi riattiva la sincronizzazione.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Non è stato ancora chiesto a nessun browser.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Apri il link</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Apri %n link</numerusform>
+            <numerusform>Apri %n link</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Smetti di fluttuare</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fai fluttuare sullo schermo</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Rimuovi fissaggio</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Elimina dalla cronologia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
+            <numerusform>Elimina %Ln dalla cronologia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Cancella la cronologia…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>Attiva</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane non è riuscito a leggere quel file di testo.</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traduci immagine</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Il testo è già in %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>La traduzione in %1 non è disponibile per questo testo</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Impossibile tradurre questa immagine</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Mostra l’originale</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copia la traduzione</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Appendi l’immagine tradotta</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traduci in</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Caricamento delle lingue…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Tradotta in %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Impossibile leggere l’immagine originale.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Velo</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane non può usare il microfono</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Nessun server audio o microfono risponde. Per registrare note vocali, controlla che il server audio sia in esecuzione e che un microfono sia collegato.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Impossibile riprodurre la nota vocale.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Registra una nota (tieni premuto V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Interrompi la riproduzione</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Riproduci la nota</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copia la nota</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Elimina la nota</translation>
     </message>
 </context>
 <context>

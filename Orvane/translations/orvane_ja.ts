@@ -2124,67 +2124,8 @@
         <translation>この画像を川へ移せませんでした。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>リンクを開く</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>%n 件のリンクを開く</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>編集…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>浮かべるのをやめる</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>画面に浮かべる</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>ピン留め</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>ピン留めを外す</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>履歴から削除</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>履歴から %Ln 件を削除</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>履歴を消去…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
+        <translation type="vanished">同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2263,7 +2204,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane はそのテキストファイルを読み込めませんでした。</translation>
+        <translation type="vanished">Orvane はそのテキストファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2837,62 +2778,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>画像を翻訳</translation>
+        <translation type="vanished">画像を翻訳</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>テキストはすでに%1です</translation>
+        <translation type="vanished">テキストはすでに%1です</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>このテキストは%1に翻訳できません</translation>
+        <translation type="vanished">このテキストは%1に翻訳できません</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>この画像を翻訳できませんでした</translation>
+        <translation type="vanished">この画像を翻訳できませんでした</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>原文を表示</translation>
+        <translation type="vanished">原文を表示</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>翻訳をコピー</translation>
+        <translation type="vanished">翻訳をコピー</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>翻訳した画像を吊るす</translation>
+        <translation type="vanished">翻訳した画像を吊るす</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>翻訳先</translation>
+        <translation type="vanished">翻訳先</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>自動</translation>
+        <translation type="vanished">自動</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>言語を読み込み中…</translation>
+        <translation type="vanished">言語を読み込み中…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>%1に翻訳しました</translation>
+        <translation type="vanished">%1に翻訳しました</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>元の画像を読み込めませんでした。</translation>
+        <translation type="vanished">元の画像を読み込めませんでした。</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2901,39 +2842,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane はマイクを使用できません</translation>
+        <translation type="vanished">Orvane はマイクを使用できません</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>サウンドサーバーもマイクも応答しません。ボイスメモを録音するには、サウンドサーバーが動作していて、マイクが接続されていることを確認してください。</translation>
+        <translation type="vanished">サウンドサーバーもマイクも応答しません。ボイスメモを録音するには、サウンドサーバーが動作していて、マイクが接続されていることを確認してください。</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>今はしない</translation>
+        <translation type="vanished">今はしない</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>ボイスメモを再生できませんでした。</translation>
+        <translation type="vanished">ボイスメモを再生できませんでした。</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>メモを録音（V を長押し）</translation>
+        <translation type="vanished">メモを録音（V を長押し）</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>再生を停止</translation>
+        <translation type="vanished">再生を停止</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>メモを再生</translation>
+        <translation type="vanished">メモを再生</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>メモをコピー</translation>
+        <translation type="vanished">メモをコピー</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>メモを削除</translation>
+        <translation type="vanished">メモを削除</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3794,6 +3735,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>同期にはクラウドフォルダーが必要です。「設定 › 一般 › クラウドフォルダー」で選んでから、もう一度同期をオンにしてください。</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3888,6 +3836,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>まだどのブラウザーにも尋ねていません。</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>リンクを開く</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>%n 件のリンクを開く</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>浮かべるのをやめる</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>画面に浮かべる</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>ピン留め</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>ピン留めを外す</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>履歴から削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>履歴から %Ln 件を削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>履歴を消去…</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4660,13 @@
     <message>
         <source>Turn On</source>
         <translation>オンにする</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane はそのテキストファイルを読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -6117,6 +6134,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>画像を翻訳</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>テキストはすでに%1です</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>このテキストは%1に翻訳できません</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>この画像を翻訳できませんでした</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>原文を表示</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>翻訳をコピー</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>翻訳した画像を吊るす</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>翻訳先</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>言語を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>%1に翻訳しました</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>元の画像を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6250,6 +6330,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>ベール</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane はマイクを使用できません</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>サウンドサーバーもマイクも応答しません。ボイスメモを録音するには、サウンドサーバーが動作していて、マイクが接続されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>ボイスメモを再生できませんでした。</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>メモを録音（V を長押し）</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>再生を停止</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>メモを再生</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>メモをコピー</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>メモを削除</translation>
     </message>
 </context>
 <context>

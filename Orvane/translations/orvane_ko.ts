@@ -2124,67 +2124,8 @@
         <translation>이 이미지를 강으로 옮길 수 없습니다.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>링크 열기</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>링크 %n개 열기</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>편집…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>띄우기 중지</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>화면에 띄우기</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>고정</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>고정 해제</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>기록에서 삭제</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>기록에서 %Ln개 삭제</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>기록 지우기…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
+        <translation type="vanished">동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2263,7 +2204,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane이 그 텍스트 파일을 읽을 수 없습니다.</translation>
+        <translation type="vanished">Orvane이 그 텍스트 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2837,62 +2778,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>이미지 번역</translation>
+        <translation type="vanished">이미지 번역</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>텍스트가 이미 %1입니다</translation>
+        <translation type="vanished">텍스트가 이미 %1입니다</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>이 텍스트는 %1(으)로 번역할 수 없습니다</translation>
+        <translation type="vanished">이 텍스트는 %1(으)로 번역할 수 없습니다</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>이 이미지를 번역할 수 없습니다</translation>
+        <translation type="vanished">이 이미지를 번역할 수 없습니다</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>원본 보기</translation>
+        <translation type="vanished">원본 보기</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>번역 복사</translation>
+        <translation type="vanished">번역 복사</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>번역한 이미지 걸기</translation>
+        <translation type="vanished">번역한 이미지 걸기</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>번역할 언어</translation>
+        <translation type="vanished">번역할 언어</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>자동</translation>
+        <translation type="vanished">자동</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>언어 불러오는 중…</translation>
+        <translation type="vanished">언어 불러오는 중…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>%1(으)로 번역됨</translation>
+        <translation type="vanished">%1(으)로 번역됨</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>원본 이미지를 읽을 수 없습니다.</translation>
+        <translation type="vanished">원본 이미지를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2901,39 +2842,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane이 마이크를 사용할 수 없습니다</translation>
+        <translation type="vanished">Orvane이 마이크를 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>응답하는 사운드 서버나 마이크가 없습니다. 음성 메모를 녹음하려면 사운드 서버가 실행 중인지, 마이크가 연결되어 있는지 확인하십시오.</translation>
+        <translation type="vanished">응답하는 사운드 서버나 마이크가 없습니다. 음성 메모를 녹음하려면 사운드 서버가 실행 중인지, 마이크가 연결되어 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>나중에</translation>
+        <translation type="vanished">나중에</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>음성 메모를 재생할 수 없습니다.</translation>
+        <translation type="vanished">음성 메모를 재생할 수 없습니다.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>메모 녹음(V 길게 누르기)</translation>
+        <translation type="vanished">메모 녹음(V 길게 누르기)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>재생 중지</translation>
+        <translation type="vanished">재생 중지</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>메모 재생</translation>
+        <translation type="vanished">메모 재생</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>메모 복사</translation>
+        <translation type="vanished">메모 복사</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>메모 삭제</translation>
+        <translation type="vanished">메모 삭제</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3794,6 +3735,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>동기화하려면 클라우드 폴더가 필요합니다. 설정 › 일반 › 클라우드 폴더에서 폴더를 고른 다음 동기화를 다시 켜십시오.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3888,6 +3836,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>아직 물어본 브라우저가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>링크 열기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>링크 %n개 열기</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>편집…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>띄우기 중지</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>화면에 띄우기</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>기록에서 삭제</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>기록에서 %Ln개 삭제</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>기록 지우기…</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4660,13 @@
     <message>
         <source>Turn On</source>
         <translation>켜기</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane이 그 텍스트 파일을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -6117,6 +6134,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>이미지 번역</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>텍스트가 이미 %1입니다</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>이 텍스트는 %1(으)로 번역할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>이 이미지를 번역할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>원본 보기</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>번역 복사</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>번역한 이미지 걸기</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>번역할 언어</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>언어 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>%1(으)로 번역됨</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>원본 이미지를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6250,6 +6330,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>가리개</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane이 마이크를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>응답하는 사운드 서버나 마이크가 없습니다. 음성 메모를 녹음하려면 사운드 서버가 실행 중인지, 마이크가 연결되어 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>음성 메모를 재생할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>메모 녹음(V 길게 누르기)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>재생 중지</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>메모 재생</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>메모 복사</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>메모 삭제</translation>
     </message>
 </context>
 <context>

@@ -2129,69 +2129,8 @@
         <translation>Não foi possível mover esta imagem para o rio.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Abrir link</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Abrir %n link</numerusform>
-            <numerusform>Abrir %n links</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Editar…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Parar de flutuar</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Flutuar na tela</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Fixar</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Desafixar</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Excluir do histórico</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Excluir %Ln do histórico</numerusform>
-            <numerusform>Excluir %Ln do histórico</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Limpar histórico…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
+        <translation type="vanished">A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2270,7 +2209,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>O Orvane não conseguiu ler esse arquivo de texto.</translation>
+        <translation type="vanished">O Orvane não conseguiu ler esse arquivo de texto.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2846,62 +2785,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Traduzir imagem</translation>
+        <translation type="vanished">Traduzir imagem</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>O texto já está em %1</translation>
+        <translation type="vanished">O texto já está em %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>A tradução para %1 não está disponível para este texto</translation>
+        <translation type="vanished">A tradução para %1 não está disponível para este texto</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Não foi possível traduzir esta imagem</translation>
+        <translation type="vanished">Não foi possível traduzir esta imagem</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Mostrar original</translation>
+        <translation type="vanished">Mostrar original</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Copiar tradução</translation>
+        <translation type="vanished">Copiar tradução</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Pendurar imagem traduzida</translation>
+        <translation type="vanished">Pendurar imagem traduzida</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Traduzir para</translation>
+        <translation type="vanished">Traduzir para</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Automático</translation>
+        <translation type="vanished">Automático</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Carregando idiomas…</translation>
+        <translation type="vanished">Carregando idiomas…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Traduzido para %1</translation>
+        <translation type="vanished">Traduzido para %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Não foi possível ler a imagem original.</translation>
+        <translation type="vanished">Não foi possível ler a imagem original.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2910,39 +2849,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>O Orvane não consegue usar o microfone</translation>
+        <translation type="vanished">O Orvane não consegue usar o microfone</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Nenhum servidor de som ou microfone responde. Verifique se o servidor de som está rodando e se há um microfone conectado para gravar notas de voz.</translation>
+        <translation type="vanished">Nenhum servidor de som ou microfone responde. Verifique se o servidor de som está rodando e se há um microfone conectado para gravar notas de voz.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Agora não</translation>
+        <translation type="vanished">Agora não</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Não foi possível reproduzir a nota de voz.</translation>
+        <translation type="vanished">Não foi possível reproduzir a nota de voz.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Gravar nota (segure V)</translation>
+        <translation type="vanished">Gravar nota (segure V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Parar a reprodução</translation>
+        <translation type="vanished">Parar a reprodução</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Reproduzir nota</translation>
+        <translation type="vanished">Reproduzir nota</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Copiar nota</translation>
+        <translation type="vanished">Copiar nota</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Excluir nota</translation>
+        <translation type="vanished">Excluir nota</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3813,6 +3752,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>A sincronização precisa de uma pasta na nuvem. Escolha uma em Configurações › Geral › Pasta na nuvem e ative a sincronização de novo.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3908,6 +3854,70 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Nenhum navegador foi consultado ainda.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Abrir link</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Abrir %n link</numerusform>
+            <numerusform>Abrir %n links</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Parar de flutuar</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Flutuar na tela</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Excluir do histórico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Excluir %Ln do histórico</numerusform>
+            <numerusform>Excluir %Ln do histórico</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Limpar histórico…</translation>
     </message>
 </context>
 <context>
@@ -4670,6 +4680,13 @@
     <message>
         <source>Turn On</source>
         <translation>Ativar</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>O Orvane não conseguiu ler esse arquivo de texto.</translation>
     </message>
 </context>
 <context>
@@ -6154,6 +6171,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traduzir imagem</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>O texto já está em %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>A tradução para %1 não está disponível para este texto</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Não foi possível traduzir esta imagem</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Mostrar original</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copiar tradução</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Pendurar imagem traduzida</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traduzir para</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Carregando idiomas…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Traduzido para %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Não foi possível ler a imagem original.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6287,6 +6367,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Véu</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>O Orvane não consegue usar o microfone</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Nenhum servidor de som ou microfone responde. Verifique se o servidor de som está rodando e se há um microfone conectado para gravar notas de voz.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Não foi possível reproduzir a nota de voz.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Gravar nota (segure V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Parar a reprodução</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Reproduzir nota</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copiar nota</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Excluir nota</translation>
     </message>
 </context>
 <context>

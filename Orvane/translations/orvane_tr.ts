@@ -2124,67 +2124,8 @@
         <translation>Bu görüntü nehre taşınamadı.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Bağlantıyı aç</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>%n bağlantıyı aç</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Düzenle…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Yüzdürmeyi durdur</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ekranda yüzdür</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sabitle</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sabitlemeyi kaldır</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Geçmişten sil</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Geçmişten %Ln öğeyi sil</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Geçmişi temizle…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
+        <translation type="vanished">Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2263,7 +2204,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane bu metin dosyasını okuyamadı.</translation>
+        <translation type="vanished">Orvane bu metin dosyasını okuyamadı.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2837,62 +2778,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Görüntüyü çevir</translation>
+        <translation type="vanished">Görüntüyü çevir</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>Metin zaten %1 dilinde</translation>
+        <translation type="vanished">Metin zaten %1 dilinde</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>Bu metin için %1 diline çeviri kullanılamıyor</translation>
+        <translation type="vanished">Bu metin için %1 diline çeviri kullanılamıyor</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Bu görüntü çevrilemedi</translation>
+        <translation type="vanished">Bu görüntü çevrilemedi</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Özgününü göster</translation>
+        <translation type="vanished">Özgününü göster</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Çeviriyi kopyala</translation>
+        <translation type="vanished">Çeviriyi kopyala</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Çevrilmiş görüntüyü as</translation>
+        <translation type="vanished">Çevrilmiş görüntüyü as</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Şu dile çevir</translation>
+        <translation type="vanished">Şu dile çevir</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Otomatik</translation>
+        <translation type="vanished">Otomatik</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Diller yükleniyor…</translation>
+        <translation type="vanished">Diller yükleniyor…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>%1 diline çevrildi</translation>
+        <translation type="vanished">%1 diline çevrildi</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Özgün görüntü okunamadı.</translation>
+        <translation type="vanished">Özgün görüntü okunamadı.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2901,39 +2842,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane mikrofonu kullanamıyor</translation>
+        <translation type="vanished">Orvane mikrofonu kullanamıyor</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Hiçbir ses sunucusu veya mikrofon yanıt vermiyor. Sesli not kaydetmek için ses sunucusunun çalıştığını ve bir mikrofonun bağlı olduğunu denetleyin.</translation>
+        <translation type="vanished">Hiçbir ses sunucusu veya mikrofon yanıt vermiyor. Sesli not kaydetmek için ses sunucusunun çalıştığını ve bir mikrofonun bağlı olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Şimdi değil</translation>
+        <translation type="vanished">Şimdi değil</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Sesli not oynatılamadı.</translation>
+        <translation type="vanished">Sesli not oynatılamadı.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Not kaydet (V&apos;yi basılı tutun)</translation>
+        <translation type="vanished">Not kaydet (V&apos;yi basılı tutun)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Oynatmayı durdur</translation>
+        <translation type="vanished">Oynatmayı durdur</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Notu oynat</translation>
+        <translation type="vanished">Notu oynat</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Notu kopyala</translation>
+        <translation type="vanished">Notu kopyala</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Notu sil</translation>
+        <translation type="vanished">Notu sil</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3794,6 +3735,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Eşitleme için bir bulut klasörü gerekir. Ayarlar › Genel › Bulut klasörü altından birini seçin, sonra eşitlemeyi yeniden açın.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3888,6 +3836,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Henüz hiçbir tarayıcıya sorulmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Bağlantıyı aç</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>%n bağlantıyı aç</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Düzenle…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Yüzdürmeyi durdur</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ekranda yüzdür</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sabitle</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sabitlemeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Geçmişten sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Geçmişten %Ln öğeyi sil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Geçmişi temizle…</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4660,13 @@
     <message>
         <source>Turn On</source>
         <translation>Aç</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane bu metin dosyasını okuyamadı.</translation>
     </message>
 </context>
 <context>
@@ -6117,6 +6134,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Görüntüyü çevir</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Metin zaten %1 dilinde</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>Bu metin için %1 diline çeviri kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Bu görüntü çevrilemedi</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Özgününü göster</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Çeviriyi kopyala</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Çevrilmiş görüntüyü as</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Şu dile çevir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Diller yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>%1 diline çevrildi</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Özgün görüntü okunamadı.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6250,6 +6330,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Örtü</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane mikrofonu kullanamıyor</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Hiçbir ses sunucusu veya mikrofon yanıt vermiyor. Sesli not kaydetmek için ses sunucusunun çalıştığını ve bir mikrofonun bağlı olduğunu denetleyin.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Sesli not oynatılamadı.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Not kaydet (V&apos;yi basılı tutun)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Oynatmayı durdur</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Notu oynat</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Notu kopyala</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Notu sil</translation>
     </message>
 </context>
 <context>

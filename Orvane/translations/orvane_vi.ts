@@ -2124,67 +2124,8 @@
         <translation>Không chuyển được ảnh này xuống sông.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sao chép</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>Mở liên kết</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Mở %n liên kết</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Sửa…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>Thôi nổi</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>Nổi trên màn hình</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Ghim</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>Bỏ ghim</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>Xóa khỏi lịch sử</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>Xóa %Ln mục khỏi lịch sử</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>Xóa lịch sử…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
+        <translation type="vanished">Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2263,7 +2204,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane không đọc được tệp văn bản đó.</translation>
+        <translation type="vanished">Orvane không đọc được tệp văn bản đó.</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2837,62 +2778,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>Dịch ảnh</translation>
+        <translation type="vanished">Dịch ảnh</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>Văn bản đã ở sẵn bằng %1</translation>
+        <translation type="vanished">Văn bản đã ở sẵn bằng %1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>Không thể dịch văn bản này sang %1</translation>
+        <translation type="vanished">Không thể dịch văn bản này sang %1</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>Không dịch được ảnh này</translation>
+        <translation type="vanished">Không dịch được ảnh này</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>Hiện bản gốc</translation>
+        <translation type="vanished">Hiện bản gốc</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>Sao chép bản dịch</translation>
+        <translation type="vanished">Sao chép bản dịch</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>Treo ảnh đã dịch</translation>
+        <translation type="vanished">Treo ảnh đã dịch</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>Dịch sang</translation>
+        <translation type="vanished">Dịch sang</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>Tự động</translation>
+        <translation type="vanished">Tự động</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>Đang tải ngôn ngữ…</translation>
+        <translation type="vanished">Đang tải ngôn ngữ…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>Đã dịch sang %1</translation>
+        <translation type="vanished">Đã dịch sang %1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>Không đọc được ảnh gốc.</translation>
+        <translation type="vanished">Không đọc được ảnh gốc.</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2901,39 +2842,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane không dùng được micrô</translation>
+        <translation type="vanished">Orvane không dùng được micrô</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>Không có máy chủ âm thanh hay micrô nào phản hồi. Để ghi ghi chú giọng nói, hãy kiểm tra máy chủ âm thanh đang chạy và có micrô được kết nối.</translation>
+        <translation type="vanished">Không có máy chủ âm thanh hay micrô nào phản hồi. Để ghi ghi chú giọng nói, hãy kiểm tra máy chủ âm thanh đang chạy và có micrô được kết nối.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>Để sau</translation>
+        <translation type="vanished">Để sau</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>Không phát được ghi chú giọng nói.</translation>
+        <translation type="vanished">Không phát được ghi chú giọng nói.</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Ghi chú (giữ V)</translation>
+        <translation type="vanished">Ghi chú (giữ V)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>Dừng phát</translation>
+        <translation type="vanished">Dừng phát</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>Phát ghi chú</translation>
+        <translation type="vanished">Phát ghi chú</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>Sao chép ghi chú</translation>
+        <translation type="vanished">Sao chép ghi chú</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>Xóa ghi chú</translation>
+        <translation type="vanished">Xóa ghi chú</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3794,6 +3735,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>Đồng bộ cần một thư mục đám mây. Hãy chọn trong Cài đặt › Chung › Thư mục đám mây, rồi bật lại đồng bộ.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3888,6 +3836,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Chưa hỏi trình duyệt nào.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Mở liên kết</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Mở %n liên kết</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Sửa…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Thôi nổi</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Nổi trên màn hình</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ghim</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Bỏ ghim</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Xóa khỏi lịch sử</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Xóa %Ln mục khỏi lịch sử</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Xóa lịch sử…</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4660,13 @@
     <message>
         <source>Turn On</source>
         <translation>Bật</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane không đọc được tệp văn bản đó.</translation>
     </message>
 </context>
 <context>
@@ -6117,6 +6134,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Dịch ảnh</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Văn bản đã ở sẵn bằng %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>Không thể dịch văn bản này sang %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Không dịch được ảnh này</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Hiện bản gốc</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Sao chép bản dịch</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Treo ảnh đã dịch</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Dịch sang</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Đang tải ngôn ngữ…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Đã dịch sang %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Không đọc được ảnh gốc.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6250,6 +6330,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>Màn che</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane không dùng được micrô</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Không có máy chủ âm thanh hay micrô nào phản hồi. Để ghi ghi chú giọng nói, hãy kiểm tra máy chủ âm thanh đang chạy và có micrô được kết nối.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>Không phát được ghi chú giọng nói.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Ghi chú (giữ V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Dừng phát</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Phát ghi chú</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Sao chép ghi chú</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Xóa ghi chú</translation>
     </message>
 </context>
 <context>

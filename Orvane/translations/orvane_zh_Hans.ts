@@ -2124,67 +2124,8 @@
         <translation>无法将此图像移到河流。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <comment>Copied-text menu</comment>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Open Link</source>
-        <comment>Copied-text menu</comment>
-        <translation>打开链接</translation>
-    </message>
-    <message numerus="yes">
-        <source>Open %n Links</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>打开 %n 个链接</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <comment>Copied-text menu</comment>
-        <translation>编辑…</translation>
-    </message>
-    <message>
-        <source>Stop Floating</source>
-        <comment>Copied-text menu</comment>
-        <translation>停止浮动</translation>
-    </message>
-    <message>
-        <source>Float on Screen</source>
-        <comment>Copied-text menu</comment>
-        <translation>浮在屏幕上</translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <comment>Copied-text menu</comment>
-        <translation>固定</translation>
-    </message>
-    <message>
-        <source>Unpin</source>
-        <comment>Copied-text menu</comment>
-        <translation>取消固定</translation>
-    </message>
-    <message>
-        <source>Delete from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>从历史记录中删除</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete %Ln from History</source>
-        <comment>Copied-text menu</comment>
-        <translation>
-            <numerusform>从历史记录中删除 %Ln 项</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Clear History…</source>
-        <comment>Copied-text menu</comment>
-        <translation>清除历史记录…</translation>
-    </message>
-    <message>
         <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
-        <translation>同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
+        <translation type="vanished">同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
     </message>
     <message>
         <source>Allow Orvane to read the page open in %1?</source>
@@ -2263,7 +2204,7 @@
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
-        <translation>Orvane 无法读取该文本文件。</translation>
+        <translation type="vanished">Orvane 无法读取该文本文件。</translation>
     </message>
     <message>
         <source>The disk is full</source>
@@ -2837,62 +2778,62 @@
     <message>
         <source>Translate Image</source>
         <comment>Image translation</comment>
-        <translation>翻译图像</translation>
+        <translation type="vanished">翻译图像</translation>
     </message>
     <message>
         <source>The text is already in %1</source>
         <comment>Image translation</comment>
-        <translation>文本已经是%1</translation>
+        <translation type="vanished">文本已经是%1</translation>
     </message>
     <message>
         <source>Translation into %1 isn’t available for this text</source>
         <comment>Image translation</comment>
-        <translation>此文本无法翻译成%1</translation>
+        <translation type="vanished">此文本无法翻译成%1</translation>
     </message>
     <message>
         <source>Couldn’t translate this image</source>
         <comment>Image translation</comment>
-        <translation>无法翻译此图像</translation>
+        <translation type="vanished">无法翻译此图像</translation>
     </message>
     <message>
         <source>Show Original</source>
         <comment>Image translation</comment>
-        <translation>显示原文</translation>
+        <translation type="vanished">显示原文</translation>
     </message>
     <message>
         <source>Copy Translation</source>
         <comment>Image translation</comment>
-        <translation>复制译文</translation>
+        <translation type="vanished">复制译文</translation>
     </message>
     <message>
         <source>Hang Translated Image</source>
         <comment>Image translation</comment>
-        <translation>挂上翻译后的图像</translation>
+        <translation type="vanished">挂上翻译后的图像</translation>
     </message>
     <message>
         <source>Translate Into</source>
         <comment>Image translation</comment>
-        <translation>翻译成</translation>
+        <translation type="vanished">翻译成</translation>
     </message>
     <message>
         <source>Automatic</source>
         <comment>Image translation</comment>
-        <translation>自动</translation>
+        <translation type="vanished">自动</translation>
     </message>
     <message>
         <source>Loading Languages…</source>
         <comment>Image translation</comment>
-        <translation>正在加载语言…</translation>
+        <translation type="vanished">正在加载语言…</translation>
     </message>
     <message>
         <source>Translated to %1</source>
         <comment>Image translation</comment>
-        <translation>已翻译成%1</translation>
+        <translation type="vanished">已翻译成%1</translation>
     </message>
     <message>
         <source>Couldn’t read the original image.</source>
         <comment>Image translation</comment>
-        <translation>无法读取原始图像。</translation>
+        <translation type="vanished">无法读取原始图像。</translation>
     </message>
     <message>
         <source>The recording could not be trimmed.</source>
@@ -2901,39 +2842,39 @@
     </message>
     <message>
         <source>Orvane can&apos;t use the microphone</source>
-        <translation>Orvane 无法使用麦克风</translation>
+        <translation type="vanished">Orvane 无法使用麦克风</translation>
     </message>
     <message>
         <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
-        <translation>没有声音服务器或麦克风响应。要录制语音笔记，请检查声音服务器是否正在运行，以及是否已连接麦克风。</translation>
+        <translation type="vanished">没有声音服务器或麦克风响应。要录制语音笔记，请检查声音服务器是否正在运行，以及是否已连接麦克风。</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation>暂不</translation>
+        <translation type="vanished">暂不</translation>
     </message>
     <message>
         <source>The voice note could not be played.</source>
-        <translation>无法播放该语音笔记。</translation>
+        <translation type="vanished">无法播放该语音笔记。</translation>
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>录制笔记（按住 V）</translation>
+        <translation type="vanished">录制笔记（按住 V）</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation>停止播放</translation>
+        <translation type="vanished">停止播放</translation>
     </message>
     <message>
         <source>Play Note</source>
-        <translation>播放笔记</translation>
+        <translation type="vanished">播放笔记</translation>
     </message>
     <message>
         <source>Copy Note</source>
-        <translation>复制笔记</translation>
+        <translation type="vanished">复制笔记</translation>
     </message>
     <message>
         <source>Delete Note</source>
-        <translation>删除笔记</translation>
+        <translation type="vanished">删除笔记</translation>
     </message>
     <message>
         <source>Wiped</source>
@@ -3794,6 +3735,13 @@
     </message>
 </context>
 <context>
+    <name>orvane::CloudSyncFeature</name>
+    <message>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>同步需要云文件夹。请在“设置 › 常规 › 云文件夹”中选择一个，然后重新开启同步。</translation>
+    </message>
+</context>
+<context>
     <name>orvane::CombineView</name>
     <message>
         <source>Spacing</source>
@@ -3888,6 +3836,68 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>尚未询问任何浏览器。</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CopiedTextActions</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>打开链接</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>打开 %n 个链接</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>停止浮动</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>浮在屏幕上</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>取消固定</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>从历史记录中删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>从历史记录中删除 %Ln 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>清除历史记录…</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4660,13 @@
     <message>
         <source>Turn On</source>
         <translation>开启</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OpenWithFeature</name>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane 无法读取该文本文件。</translation>
     </message>
 </context>
 <context>
@@ -6117,6 +6134,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateFeature</name>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>翻译图像</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>文本已经是%1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>此文本无法翻译成%1</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>无法翻译此图像</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>显示原文</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>复制译文</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>挂上翻译后的图像</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>翻译成</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>正在加载语言…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>已翻译成%1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>无法读取原始图像。</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -6250,6 +6330,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Veil</source>
         <translation>遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VoiceNotesFeature</name>
+    <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane 无法使用麦克风</translation>
+    </message>
+    <message>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>没有声音服务器或麦克风响应。要录制语音笔记，请检查声音服务器是否正在运行，以及是否已连接麦克风。</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>暂不</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>无法播放该语音笔记。</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>录制笔记（按住 V）</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>播放笔记</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>复制笔记</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>删除笔记</translation>
     </message>
 </context>
 <context>

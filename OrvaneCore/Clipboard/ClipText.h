@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Clipboard/ClipTextKind.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/RawEnum.h"
 #include "OrvaneCore/Support/Uuid.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace orvane {
-
-// What a copied text is, decided once when it is recorded or edited; readers never recompute it.
-enum class ClipTextKind { text, link, color };
 
 template <> struct RawCases<ClipTextKind> {
     static constexpr std::array<std::pair<ClipTextKind, std::string_view>, 3> cases{{

@@ -36,8 +36,10 @@ std::vector<HeldGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date n
     const Date windowStart = reckoner.startOfDayAdding(today, -30).value_or(today);
 
     // The order is found on pointers: a river of ten thousand is regrouped at every key of its search.
-    std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [](const Lantern* a, const Lantern* b) { return a->createdAt > b->createdAt; });
+    // The river's own list comes newest first already: a year of it is only looked over.
+    const auto newer = [](const Lantern* a, const Lantern* b) { return a->createdAt > b->createdAt; };
+    if (!std::is_sorted(newestFirst.begin(), newestFirst.end(), newer))
+        std::stable_sort(newestFirst.begin(), newestFirst.end(), newer);
     std::optional<Date> lastDay;
     RiverGroup::Period period = RiverGroup::Period::today();
     for (const Lantern* each : newestFirst) {

@@ -146,6 +146,7 @@ struct ClipboardWatcher::Copy {
     std::vector<fs::path> urls; // the copied files
     std::optional<PasteboardBytes> image;
     std::optional<PasteboardText> text;
+    std::optional<ClipTextKind> textKind;
     std::optional<PasteboardBytes> rtf, html;
 };
 
@@ -209,6 +210,7 @@ void readCopy(Pasteboard& pasteboard, ClipboardWatcher::Copy& copy, const Clipbo
         copy.text.reset();
         return;
     }
+    copy.textKind = kind;
     if (kind == ClipTextKind::link || copy.secureInput) return;
     for (const char* rtfType : rtfTypes)
         if (has(types, rtfType))
@@ -503,7 +505,7 @@ void ClipboardWatcher::takeText(const Copy& copy) {
     }
     const auto outputs = outputs_;
     CopiedText text{copy.text->text, copy.app, std::nullopt,
-                    copy.text->cut ? std::optional(copy.text->offeredSize) : std::nullopt};
+                    copy.text->cut ? std::optional(copy.text->offeredSize) : std::nullopt, copy.textKind};
     if (copy.rtf) {
         conversions_->start([outputs, text = std::move(text), rtf = copy.rtf->bytes]() mutable {
             text.rich = RichText::richRTFFromRTF(bytes(rtf));

@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Clipboard/ClipTextKind.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Support/AsyncStream.h"
 #include "OrvaneCore/Support/Date.h"
@@ -52,6 +53,9 @@ public:
         std::optional<std::vector<std::uint8_t>> rich;
         // The size of the copy when the text is only its first ClipText::maximumBytes.
         std::optional<std::uint64_t> cutFrom;
+        // What kind of text it is, told where it was read: telling a megabyte's kind takes tens of
+        // milliseconds. None where the copy was made without it.
+        std::optional<ClipTextKind> kind;
         friend bool operator==(const CopiedText&, const CopiedText&) = default;
     };
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <cmath>
 #include <numbers>
 
@@ -212,10 +213,19 @@ bool smallL(const QImage& page, double left, double right, double top, double ba
     if (b - t < 6) return false;
     const auto stem = span(t + (b - t) / 2);
     if (stem.second < stem.first) return false;
+    // The head is the ink joined to the stem: a stroke of the letter beside it may reach into the
+    // cell's edge at the top (an E's arm before an L).
     std::pair<int, int> head{x1, x0 - 1};
     for (int y = t; y <= t + std::max(1, (b - t) / 8); ++y) {
-        const auto s = span(y);
-        if (s.second >= s.first) head.first = std::min(head.first, s.first), head.second = std::max(head.second, s.second);
+        const uchar* row = page.constScanLine(y);
+        for (int x = stem.first; x <= stem.second; ++x) {
+            if (row[x] >= dark) continue;
+            int from = x, to = x;
+            while (from > x0 && row[from - 1] < dark) --from;
+            while (to + 1 < x1 && row[to + 1] < dark) ++to;
+            head.first = std::min(head.first, from), head.second = std::max(head.second, to);
+            break;
+        }
     }
     const double reach = 0.12 * (right - left);
     return head.first < stem.first - reach && head.second <= stem.second + reach;
@@ -258,6 +268,91 @@ bool dollar(const QImage& page, double left, double right, double top, double he
     if (!middle || !letter) return false;
     const double stub = 0.05 * height;
     return letter->first - middle->first >= stub && middle->second - letter->second >= stub;
+}
+
+// The middles of the holes of a cell's ink: the paper its strokes close in, a few pixels at least.
+std::vector<std::pair<double, double>> holesIn(const QImage& page, double left, double right, double top, double bottom, int dark) {
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(page.width(), int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(page.height(), int(std::ceil(bottom)));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w < 3 || h < 3) return {};
+    // 0 paper not yet reached, 1 ink, 2 paper reached from the cell's edge or counted.
+    std::vector<uchar> cells(std::size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) cells[std::size_t(y * w + x)] = page.constScanLine(y0 + y)[x0 + x] < dark ? 1 : 0;
+    std::vector<int> stack;
+    const auto fill = [&](int start) {
+        std::size_t area = 0;
+        double sx = 0, sy = 0;
+        stack.assign(1, start);
+        cells[std::size_t(start)] = 2;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++area, sx += at % w, sy += at / w;
+            const int x = at % w, y = at / w;
+            for (const auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && cells[std::size_t(ny * w + nx)] == 0) {
+                    cells[std::size_t(ny * w + nx)] = 2;
+                    stack.push_back(ny * w + nx);
+                }
+        }
+        return std::tuple{area, x0 + sx / double(area), y0 + sy / double(area)};
+    };
+    for (int x = 0; x < w; ++x)
+        for (int y : {0, h - 1})
+            if (cells[std::size_t(y * w + x)] == 0) fill(y * w + x);
+    for (int y = 0; y < h; ++y)
+        for (int x : {0, w - 1})
+            if (cells[std::size_t(y * w + x)] == 0) fill(y * w + x);
+    std::vector<std::pair<double, double>> holes;
+    for (int at = 0; at < w * h; ++at)
+        if (cells[std::size_t(at)] == 0)
+            if (const auto [area, x, y] = fill(at); area >= 3) holes.emplace_back(x, y);
+    return holes;
+}
+
+// Whether what the engine read as a dollar, an S or a 3 is a percent sign: its two rings close two
+// holes, the upper one to the left of the lower, where those have none (and an 8 or a B has its two
+// one over the other).
+bool percent(const QImage& page, double left, double right, double top, double height, int dark) {
+    const auto holes = holesIn(page, left, right, top - 0.1 * height, top + 1.1 * height, dark);
+    if (holes.size() != 2) return false;
+    const auto& upper = holes[0].second < holes[1].second ? holes[0] : holes[1];
+    const auto& lower = holes[0].second < holes[1].second ? holes[1] : holes[0];
+    return lower.first - upper.first >= 0.25 * (right - left) && lower.second - upper.second >= 0.2 * height;
+}
+
+// Whether what the engine read as a one, a small l or a capital I is a small i: its dot stands
+// apart above its stem, with paper between them, in the middle of the cell.
+bool dottedI(const QImage& page, double left, double right, double top, double baseline, double height, int dark) {
+    const double width = right - left;
+    if (!(baseline > top)) return false;
+    const int x0 = int(std::lround(left + 0.25 * width)), x1 = int(std::lround(right - 0.25 * width));
+    // From the top of the line's box, which takes in the dots of its i's, and no higher: a rule
+    // of a table drawn just above is no dot.
+    const int y0 = int(std::floor(top)), y1 = int(std::ceil(baseline + 0.15 * height));
+    if (x1 <= x0) return false;
+    // Judged by the cell's own ink: a stem in a light colour of the syntax beside black keywords
+    // is no darker than halfway to the paper along all of it, and comes apart in pieces.
+    int darkest = 255, lightest = 0;
+    for (int y = std::max(0, y0); y < std::min(page.height(), y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x)
+            darkest = std::min<int>(darkest, page.constScanLine(y)[x]), lightest = std::max<int>(lightest, page.constScanLine(y)[x]);
+    dark = std::max(dark, (darkest + lightest) / 2);
+    const std::vector<bool> rows = inkRows(page, x0, x1, y0, y1, dark);
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < int(rows.size()); ++y)
+        if (rows[std::size_t(y)]) {
+            if (runs.empty() || runs.back().second != y - 1) runs.emplace_back(y, y);
+            else runs.back().second = y;
+        }
+    if (runs.size() != 2) return false;
+    const int dot = runs[0].second - runs[0].first + 1, stem = runs[1].second - runs[1].first + 1;
+    if (runs[1].first - runs[0].second - 1 < std::max(2.0, 0.06 * height)) return false;
+    // The stem stands on the baseline; below it, a j's tail.
+    const double base = baseline - y0;
+    return dot <= 0.45 * stem && std::fabs(runs[1].second - base) <= 0.12 * height;
 }
 
 // Whether what the engine read as a 9, a 6 or a copyright sign is a zero: a zero's ink is closed on
@@ -320,7 +415,14 @@ std::string checkedCharacter(const QImage& page, const std::string& character, d
                              const RecognizedLine& line, int dark) {
     const double top = line.box.y, height = line.box.height;
     if (character == "L" && smallL(page, left, right, top, line.baseline, dark)) return "l";
-    if ((character == "S" || character == "\xC2\xA7") && dollar(page, left, right, top, height, dark)) return "$";
+    if (character == "S" || character == "$" || character == "3" || character == "\xC2\xA7") {
+        // A dollar's stroke crossing its S closes two holes as a percent sign's rings do.
+        if (character != "3" && dollar(page, left, right, top, height, dark)) return "$";
+        if (percent(page, left, right, top, height, dark)) return "%";
+    }
+    if ((character == "1" || character == "l" || character == "I" || character == "|" || character == "\xC2\xA1") &&
+        dottedI(page, left, right, top, line.baseline, height, dark))
+        return "i";
     if (character == "'" || character == "`")
         if (const auto leans = leaning(page, left, right, top, height, dark)) return *leans ? "`" : "'";
     if ((character == "9" || character == "6" || character == "\xC2\xA9") && zero(page, left, right, top, height, dark))

@@ -18,6 +18,12 @@ QImage onWhite(const QImage& image);
 // background it loses accents. An image with no dark area is returned as it is.
 QImage darkTextOnLight(const QImage& grey);
 
+// The grey image with each solid block one character in size turned over, and each hollow box of
+// that size around a glyph taken away: a terminal's or an editor's block cursor draws the
+// character under it in reverse video, or boxed where the window has not the keyboard, which the
+// text engine reads as some other letter or a mark. Changed in place.
+void turnCursorBlocks(QImage& grey);
+
 } // namespace GreyImage
 
 } // namespace orvane

@@ -147,6 +147,9 @@ std::vector<RecognizedLine> readLines(tesseract::TessBaseAPI& api, int top, floa
 
 void setPage(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
     readOnCallingThreadOnly();
+    // The engine adapts its shapes to the pages it read before; an engine leased from the pool has
+    // read others, and a screenshot would read one way or another by what came before it.
+    api.ClearAdaptiveClassifier();
     api.SetImage(page.constScanLine(band.top), page.width(), band.height, 1, int(page.bytesPerLine()));
     int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
     api.SetSourceResolution(dpi >= 70 ? dpi : 96);
@@ -250,7 +253,11 @@ std::vector<RecognizedLine> readPage(const QImage& page, const std::string& mode
         bands.size() > 1 ? Engines::shared().tryLease(models, [&models] { return newEngine(models); }, engineLimit)
                          : std::nullopt;
     if (!spare) {
-        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()}, mode);
+        // The same halves one after the other: a page reads the same whether or not an engine was
+        // free for its lower half (a table cut by the halves' border reads otherwise than whole).
+        std::vector<RecognizedLine> lines;
+        for (const PageBands::Band& band : bands)
+            for (auto& line : readBand(*engine, page, band, mode)) lines.push_back(std::move(line));
         readUnreadAreas(*engine, page, lines);
         return lines;
     }
@@ -286,7 +293,10 @@ std::vector<RecognizedLine> TextRecognizer::recognizeFixedPitch(const QImage& im
                                                                 int engineLimit) {
     if (image.isNull()) throw TextRecognitionError("no image to read");
     scale = std::clamp(scale, 1.0, 4.0);
-    const QImage grey = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+    QImage grey = GreyImage::onWhite(image);
+    // An editor's cursor stands on a character of the code, in its own colours.
+    GreyImage::turnCursorBlocks(grey);
+    grey = GreyImage::darkTextOnLight(grey);
     QImage page(int(std::lround(grey.width() * scale)), int(std::lround(grey.height() * scale)), QImage::Format_Grayscale8);
     if (page.isNull()) throw TextRecognitionError("no room to enlarge the image");
     const cv::Mat from(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),

@@ -50,9 +50,11 @@ inline std::string withoutTrailingBlanks(std::string line) {
     return line;
 }
 
-inline std::vector<Screen> screens(const std::filesystem::path& folder) {
+// The screenshots a listing in `folder` names: corpus.txt, those the reading was tuned on, or
+// held-out.txt, those kept apart to check it on.
+inline std::vector<Screen> screens(const std::filesystem::path& folder, const std::string& listing = "corpus.txt") {
     std::vector<Screen> out;
-    for (const std::string& line : linesOf(fileText(folder / "corpus.txt"))) {
+    for (const std::string& line : linesOf(fileText(folder / listing))) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         Screen screen;

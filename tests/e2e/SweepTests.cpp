@@ -8,7 +8,13 @@
 // reason, fails the case. For each, the longest the main thread kept the GetLatestCapture intent
 // waiting and the time until it was done are printed as a table.
 //   ORVANE_SWEEP_CAPTURES (10000) captures, a tenth of them put out; ORVANE_SWEEP_LIMIT_MS (250) the
-//   hold that fails. bench/bench_sweep.sh runs it at a year: 100,000 and 100 ms.
+//   hold that fails; ORVANE_SWEEP_STEPS, a regular expression, walks only the entry points it finds
+//   in their names (for a profile of one of them; what is left out is then not asked to be covered);
+//   ORVANE_SWEEP_PERF, a folder, has perf record the application's main thread while each step
+//   runs (only those ORVANE_SWEEP_PROFILE, a regular expression, finds, when it is set), into
+//   <folder>/<step>.data: its time on the processor and where it left it (a wait shows as
+//   a switch out, in state S or D, with the next sample long after it; perf script -i ... lists both).
+//   bench/bench_sweep.sh runs it at a year: 100,000 and 100 ms.
 #include "bench/tools/SeededScreenshots.h"
 #include "e2e/DesktopWindows.h"
 #include "e2e/IntentRoundTrips.h"
@@ -23,6 +29,8 @@
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -120,17 +128,36 @@ struct Walked {
 
 class Walk {
 public:
-    explicit Walk(std::chrono::milliseconds limit) : limit_(limit) {}
+    explicit Walk(std::chrono::milliseconds limit) : limit_(limit) {
+        if (const char* steps = std::getenv("ORVANE_SWEEP_STEPS"); steps && *steps) only_ = std::regex(steps);
+        if (const char* folder = std::getenv("ORVANE_SWEEP_PERF"); folder && *folder) profiles_ = fs::path(folder);
+        if (const char* steps = std::getenv("ORVANE_SWEEP_PROFILE"); steps && *steps) profiled_ = std::regex(steps);
+    }
+    // The application whose main thread a profile follows (its id is its main thread's).
+    void profile(pid_t application) { application_ = application; }
 
     // Runs the step while the round trips are counted; `act` returns once the step is done, false
     // when it never was.
     void step(const std::string& entry, const std::function<bool()>& act) {
         driven_.insert(entry);
+        if (only_ && !std::regex_search(entry, *only_)) return;
         // The moment on the monotonic clock, which a profile of the application taken with
         // perf record -k CLOCK_MONOTONIC names its samples by: a hold is found among them.
         std::printf("walking %s at %.3f s\n", entry.c_str(),
                     std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         std::fflush(stdout);
+        std::unique_ptr<Process> perf;
+        if (profiles_ && application_ > 0 && (!profiled_ || std::regex_search(entry, *profiled_))) {
+            fs::create_directories(*profiles_);
+            std::string name = entry;
+            for (char& c : name)
+                if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            perf = std::make_unique<Process>(std::vector<std::string>{
+                "perf", "record", "-q", "-e", "cpu-clock", "-F", "497", "-e", "sched:sched_switch", "--call-graph",
+                "dwarf,32768", "-t", std::to_string(application_),
+                "-o", (*profiles_ / (name + ".data")).string()});
+            std::this_thread::sleep_for(500ms);
+        }
         IntentRoundTrips trips;
         const auto began = std::chrono::steady_clock::now();
         const bool finished = act();
@@ -138,6 +165,10 @@ public:
         // The work a step sets off may go on after its window is up.
         std::this_thread::sleep_for(700ms);
         trips.stop();
+        if (perf) {
+            perf->signal(SIGINT);
+            perf->wait(60s);
+        }
         // No answer at all while the step ran is the longest hold of all.
         const long held = trips.answered() == 0 ? done : trips.longest().count();
         walked_.push_back({entry, held, done, finished, trips.slowTrips()});
@@ -148,6 +179,7 @@ public:
     bool skipped(const std::string& entry) const { return skipped_.contains(entry); }
     // Each entry point the application has is driven or skipped with its reason.
     void expectCovered(const std::string& group, const std::vector<std::string>& entries, const std::string& prefix) {
+        if (only_) return;
         EXPECT_FALSE(entries.empty()) << "no " << group << " found: the walk reads them from the wrong place";
         for (const auto& entry : entries) {
             const std::string name = prefix + entry;
@@ -172,6 +204,10 @@ public:
 
 private:
     std::chrono::milliseconds limit_;
+    std::optional<std::regex> only_;
+    std::optional<fs::path> profiles_;
+    std::optional<std::regex> profiled_;
+    pid_t application_ = -1;
     std::vector<Walked> walked_;
     std::set<std::string> driven_;
     std::map<std::string, std::string> skipped_;
@@ -256,6 +292,9 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     auto app = startEmpty();
     ASSERT_TRUE(app);
+    // For a profiler to attach to: perf record -g -p <pid> while the step of interest runs.
+    std::printf("application pid %d\n", static_cast<int>(app->pid()));
+    walk.profile(app->pid());
     ASSERT_TRUE(hangShot(w, "Latest", Qt::darkCyan));
     ASSERT_TRUE(hangShot(w, "Second", Qt::darkRed));
     StripScreen screen;

@@ -40,11 +40,14 @@ QString rawText(PinnedPlacement placement) {
 } // namespace
 
 GeneralPane::GeneralPane(GeneralControls* controller, QWidget* parent)
-    : QWidget(parent),
-      defaults_(std::make_unique<QSettings>(QString::fromStdString(AppDelegate::defaultSettingsFile().string()),
-                                            QSettings::IniFormat)) {
+    : QWidget(parent) {
+    // The application's own settings where there are: another object over the same file would
+    // write every change of the run on this thread as it opens and at the language's change.
+    if (!controller)
+        defaults_ = std::make_unique<QSettings>(QString::fromStdString(AppDelegate::defaultSettingsFile().string()),
+                                                QSettings::IniFormat);
     language_ = new LanguageRow(
-        *defaults_, [](AppLanguage language) { return AppLanguages::isPending(language); },
+        controller ? controller->settings().defaults() : *defaults_, [](AppLanguage language) { return AppLanguages::isPending(language); },
         [](AppLanguage language) { return AppLanguages::ships(language, AppLanguages::shippedLocalizations()); },
         &relaunchApp);
     auto* column = new QVBoxLayout(this);

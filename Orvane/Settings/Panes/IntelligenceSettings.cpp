@@ -1,4 +1,5 @@
 #include "Orvane/Settings/Panes/IntelligenceSettings.h"
+#include "Orvane/Settings/SettingsFileWriter.h"
 
 #include "Orvane/Automation/CaptureShortcut.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -182,6 +183,7 @@ QWidget* IntelligenceSettings::automationSection() {
     connect(shortcut_, &QLineEdit::textEdited, this, [hub](const QString& text) {
         if (!hub) return;
         hub->settings().defaults().setValue(captureShortcutKey, text);
+        SettingsFileWriter::changed(hub->settings().defaults());
     });
     return new SettingsSection(
         tr("Beautify and automation"),

@@ -97,15 +97,14 @@ void RiverSettingsSection::showEvent(QShowEvent* event) {
 }
 
 void RiverSettingsSection::measure() {
-    const std::int64_t count = controller_.riverCount();
     const int measuring = ++measuring_;
     QPointer<RiverSettingsSection> self(this);
     runInBackground(
-        [self, measuring, count, archive = controller_.directories().archive()] {
+        [self, measuring, count = controller_.riverCounter(), archive = controller_.directories().archive()] {
             const std::int64_t bytes = DiskUsage::treeSize(archive);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, measuring, count, bytes] {
+                [self, measuring, count = count(), bytes] {
                     if (!self || measuring != self->measuring_) return;
                     self->usage_ = Usage{count, bytes};
                     self->showUsage();

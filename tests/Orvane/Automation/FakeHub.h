@@ -24,7 +24,7 @@ public:
 
     void start(std::function<void()> done) override { done(); }
     AppEnvironment& environment() override { return *environment_; }
-    std::vector<Lantern> lanterns() const override { return strip; }
+    const std::vector<Lantern>& lanterns() const override { return strip; }
     std::vector<Lantern> basket() const override { return basketLanterns; }
     bool isStripShown() const override { return shown; }
     void toggleStrip() override { calls.push_back("toggle"); }

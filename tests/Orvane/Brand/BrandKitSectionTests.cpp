@@ -77,7 +77,7 @@ QPushButton* button(const QWidget& within, const QString& text) {
 // Waits until the brand kit's worker has done what it was given before.
 void waitForBrandKitWork(AppController& hub) {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    hub.startBrandKitJob([done] { *done = true; });
+    hub.brandKit().startJob([done] { *done = true; });
     EXPECT_TRUE(serveUntil([&] { return done->load(); }));
 }
 

@@ -1,4 +1,5 @@
 // Pinned lanterns mirrored into the cloud, and captures sent there hung on the strip.
+#include "Orvane/Cloud/CloudSyncFeature.h"
 #include "../Hub/HubFixture.h"
 #include "Orvane/Cloud/CloudPinsJoin.h"
 #include "cloud/Database/MemoryCloudDatabase.h"
@@ -49,20 +50,20 @@ TEST(PinnedCloudSync, TurningItOnPushesThePinnedLanternsThenEveryMinuteOnlyDownl
     EXPECT_TRUE(c.server->calls().empty()) << "nothing while sync is off";
 
     c.h.settings->setICloudSyncEnabled(true);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     EXPECT_EQ(c.pinnedIDs(), std::vector<std::string>{pinned.id.description()});
     EXPECT_EQ(c.calls("query IncomingCapture"), 1u);
-    EXPECT_TRUE(hub.hasCloudSyncTimer());
+    EXPECT_TRUE(hub.cloudSync().hasTimer());
 
     c.server->clearCalls();
     c.h.timers->advance(59);
     EXPECT_TRUE(c.server->calls().empty());
     c.h.timers->advance(1);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     EXPECT_EQ(c.server->calls(), std::vector<std::string>{me + " query IncomingCapture"}) << "a timed pass only downloads";
 
     c.h.settings->setICloudSyncEnabled(false);
-    EXPECT_FALSE(hub.hasCloudSyncTimer());
+    EXPECT_FALSE(hub.cloudSync().hasTimer());
     EXPECT_EQ(c.h.timers->pending(), 0u);
     (void)plain;
 }
@@ -70,7 +71,7 @@ TEST(PinnedCloudSync, TurningItOnPushesThePinnedLanternsThenEveryMinuteOnlyDownl
 TEST(PinnedCloudSync, PinningPushesUnpinningRemovesAndPrivateLanternsNeverLeave) {
     CloudHub c;
     auto& hub = c.h.started();
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     const Lantern shot = c.h.hang("shot.png");
     hub.togglePin(shot);
     ASSERT_TRUE(serveUntil([&] { return c.pinnedIDs().size() == 1; }));
@@ -85,8 +86,8 @@ TEST(PinnedCloudSync, PinningPushesUnpinningRemovesAndPrivateLanternsNeverLeave)
     hub.togglePin(*hub.lantern(secret.id));
     ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret.id)->isPinned(); }));
     // The push runs after the pin, on the same worker as every pass: a pass now comes after it.
-    hub.syncCloud(true);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    hub.cloudSync().sync(true);
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     EXPECT_EQ(c.calls("saveRecord"), 0u);
     EXPECT_TRUE(c.pinnedIDs().empty());
 }
@@ -94,7 +95,7 @@ TEST(PinnedCloudSync, PinningPushesUnpinningRemovesAndPrivateLanternsNeverLeave)
 TEST(PinnedCloudSync, AFileDroppedOnTheStripIsPinnedAndMirrored) {
     CloudHub c;
     auto& hub = c.h.started();
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     const fs::path dropped = c.h.writeImage(c.h.folder / "Downloads", "dropped.png");
     hub.shelveDroppedFiles({dropped});
     ASSERT_TRUE(serveUntil([&] { return c.pinnedIDs().size() == 1; }));
@@ -104,17 +105,17 @@ TEST(PinnedCloudSync, AFileDroppedOnTheStripIsPinnedAndMirrored) {
 TEST(PinnedCloudSync, IncomingCapturesHangAsSyncLanternsInMadeOnceEvenWhenPassesMeet) {
     CloudHub c;
     auto& hub = c.h.started();
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     c.other.sendIncoming(c.h.writeImage(c.h.folder / "a", "Shot.png"));
     c.other.sendIncoming(c.h.writeImage(c.h.folder / "b", "Shot.png"));
     // A kind the strip reads from no extension still arrives, as a file.
     c.other.sendIncoming(c.h.folder.write("c/report.pdf", "%PDF-1.4"));
     c.server->clearCalls();
     // The timer and another request meet a pass that is still running: they are skipped.
-    hub.syncCloud(false);
-    hub.syncCloud(false);
+    hub.cloudSync().sync(false);
+    hub.cloudSync().sync(false);
     c.h.timers->advance(60);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing() && hub.lanterns().size() == 3; }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing() && hub.lanterns().size() == 3; }));
     EXPECT_EQ(c.calls("query IncomingCapture"), 1u);
     std::vector<std::string> names;
     for (const Lantern& lantern : hub.lanterns()) {
@@ -131,7 +132,7 @@ TEST(PinnedCloudSync, WithoutACloudFolderTheSettingTurnsItselfOffAndSaysWhy) {
     Hub h("iCloudSyncEnabled=true");
     auto& hub = h.started();
     EXPECT_FALSE(h.settings->iCloudSyncEnabled());
-    EXPECT_FALSE(hub.hasCloudSyncTimer());
+    EXPECT_FALSE(hub.cloudSync().hasTimer());
     EXPECT_EQ(h.alerts, std::vector<std::string>{"Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again."});
 }
 
@@ -147,15 +148,15 @@ TEST(PinnedCloudSync, ASecondComputerJoinsThePinsAlreadyInTheFolderAndBothThenKe
     auto& hub = h.started();
     const auto told = [&](const std::optional<std::string>& chosen) {
         std::optional<CloudPinsJoin> join;
-        hub.joinCloudPins(chosen, [&](const CloudPinsJoin& j) { join = j; });
+        hub.cloudSync().joinPins(chosen, [&](const CloudPinsJoin& j) { join = j; });
         EXPECT_TRUE(serveUntil([&] { return join.has_value(); }));
         return join.value_or(CloudPinsJoin{});
     };
     const Lantern here = h.hang("here.png");
     h.store->pin(here.id, LanternStore::pinLimit);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
-    hub.syncCloud(true);
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing() && FolderCloudDatabase::usersIn(shared).size() == 1; }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
+    hub.cloudSync().sync(true);
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing() && FolderCloudDatabase::usersIn(shared).size() == 1; }));
     // Alone in the folder, there is nobody to join.
     EXPECT_EQ(told(std::nullopt).outcome, CloudPinsJoin::Outcome::nobodyElse);
 
@@ -173,7 +174,7 @@ TEST(PinnedCloudSync, ASecondComputerJoinsThePinsAlreadyInTheFolderAndBothThenKe
     EXPECT_EQ(join.user, person);
     EXPECT_EQ(join.computers, 1u);
     EXPECT_EQ(h.defaults->value("premium.cloud.userID").toString().toStdString(), person) << "kept for the next start";
-    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.cloudSync().isSyncing(); }));
     // One list: the other computer reads this one's pin beside its own, and the folder holds one
     // user of two computers, so a third computer joining takes that user at once.
     std::vector<std::string> ids;

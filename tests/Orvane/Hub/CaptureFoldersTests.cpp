@@ -1,3 +1,4 @@
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/HubFixture.h"
 
 using namespace orvane;
@@ -167,7 +168,7 @@ TEST(CopiedContent, TheHistoryMovesIntoItsChosenStorageAfterTheLoadAndKeepsWhatW
 
     // Switching to memory empties the sealed table and keeps the texts.
     h.settings->setClipboardStorage(ClipboardStorage::memory);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     EXPECT_TRUE(serveUntil([&] { return h.sealed->all().empty(); }));
     ASSERT_EQ(h.clips->items().size(), 1u);
 
@@ -175,7 +176,7 @@ TEST(CopiedContent, TheHistoryMovesIntoItsChosenStorageAfterTheLoadAndKeepsWhatW
     h.settings->setClipboardHistoryEnabled(false);
     h.settings->setHangCopiedLinks(false);
     h.clips->setPinned({h.clips->items().front().id}, true);
-    EXPECT_TRUE(serveUntil([&] { return hub.offersClipboardMode(); }));
+    EXPECT_TRUE(serveUntil([&] { return hub.clipboardFeature().offersTextTab(); }));
 }
 
 TEST(CopiedContent, AFailedLoadLeavesTheHistoryWhereItWas) {

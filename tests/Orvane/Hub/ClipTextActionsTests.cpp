@@ -1,3 +1,5 @@
+#include "Orvane/Clipboard/CopiedTextHistory.h"
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 
 #include "Orvane/Notes/NotesFeature.h"
@@ -51,8 +53,8 @@ struct ClipHub : Hub {
             clock->advance(1);
             clips->add(t, std::nullopt, std::nullopt, false);
         }
-        EXPECT_TRUE(serveUntil([&] { return hub->clips().size() == clips->items().size(); }));
-        return hub->clips();
+        EXPECT_TRUE(serveUntil([&] { return hub->clipHistory().texts().size() == clips->items().size(); }));
+        return hub->clipHistory().texts();
     }
     static std::vector<std::string> titles(const QMenu& menu) {
         std::vector<std::string> out;
@@ -96,10 +98,10 @@ TEST(ClipTextActions, TheMenuOfASelectedTextActsOnTheSelectionAndOfAnotherOnItAl
                                         "Delete from History", "Clear History…"}));
     ClipHub::choose(*alone, "Pin");
     ClipHub::choose(*menu, "Delete 3 from History");
-    ASSERT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1; }));
-    EXPECT_TRUE(world.hub->clips().front().isPinned);
+    ASSERT_TRUE(serveUntil([&] { return world.hub->clipHistory().texts().size() == 1; }));
+    EXPECT_TRUE(world.hub->clipHistory().texts().front().isPinned);
     EXPECT_TRUE(view.clipSelection().empty());
-    EXPECT_EQ(ClipHub::titles(*world.hub->clipTextMenu(view, world.hub->clips().front()))[3], "Unpin");
+    EXPECT_EQ(ClipHub::titles(*world.hub->clipTextMenu(view, world.hub->clipHistory().texts().front()))[3], "Unpin");
 }
 
 TEST(ClipTextActions, OnlyWebAndMailLinksAreOfferedAndOpened) {
@@ -120,17 +122,17 @@ TEST(ClipTextActions, ReturnCopiesTheSelectionOrTheFirstVisibleTextAndDeleteNeed
     ClipHub world;
     world.start();
     StripView view;
-    EXPECT_TRUE(world.hub->handleClipKey(view, returnKey, 0)) << "handled with nothing to copy";
+    EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, returnKey, 0)) << "handled with nothing to copy";
     EXPECT_TRUE(world.copied.empty());
     const auto clips = world.add({"older", "newer"});
-    EXPECT_TRUE(world.hub->handleClipKey(view, returnKey, 0));
-    EXPECT_FALSE(world.hub->handleClipKey(view, deleteKey, 0));
+    EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, returnKey, 0));
+    EXPECT_FALSE(world.hub->copiedTexts().handleKey(view, deleteKey, 0));
     view.setClipSelection({clips[1].id});
-    EXPECT_TRUE(world.hub->handleClipKey(view, spaceKey, 0)) << "the one selected text floats";
+    EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, spaceKey, 0)) << "the one selected text floats";
     EXPECT_TRUE(world.hub->notes().floatingNotes().panel(clips[1].id));
-    EXPECT_TRUE(world.hub->handleClipKey(view, deleteKey, 0));
+    EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, deleteKey, 0));
     EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
-    EXPECT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1 && world.hub->clips().front().text == "newer"; }));
+    EXPECT_TRUE(serveUntil([&] { return world.hub->clipHistory().texts().size() == 1 && world.hub->clipHistory().texts().front().text == "newer"; }));
 }
 
 TEST(ClipTextActions, CtrlClickTogglesATextInTheSelectionAndAPlainClickCopiesItAloneAndPutsTheStripAway) {
@@ -177,7 +179,7 @@ TEST(ClipTextActions, LockedTheStripDrawsEveryCopiedTextSealedAndAClickTheMenuAn
     world.answerOwner(false);
     ClipHub::choose(*menu, "Open Link");
     world.answerOwner(false);
-    EXPECT_TRUE(world.hub->handleClipKey(view, cKey, KeyCombo::command));
+    EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, cKey, KeyCombo::command));
     world.answerOwner(false);
     EXPECT_EQ(world.ownerAsked.size(), 4u);
     EXPECT_TRUE(world.copied.empty());

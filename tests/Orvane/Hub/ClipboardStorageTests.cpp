@@ -1,6 +1,7 @@
 // Where the copied-text history is kept and how much of it: a new limit drops only what is past
 // it, a change of storage moves the history only once its new place is at hand, and the sealed
 // table is never emptied for want of its key.
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/HubFixture.h"
 
 using namespace orvane;
@@ -76,7 +77,7 @@ TEST(ClipboardStorage, ALowerLimitDropsOnlyWhatIsPastItAndALostKeyNeverEmptiesTh
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 35; }));
 
     w.h.settings->setClipboardLimit(20);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     // The store cuts the table, then its own list, on the keyring's worker: both, before they are read.
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 25 && w.texts().size() == 25; }));
     EXPECT_EQ(w.made, 1) << "the same storage is not made again";
@@ -90,12 +91,12 @@ TEST(ClipboardStorage, ALowerLimitDropsOnlyWhatIsPastItAndALostKeyNeverEmptiesTh
     // The keyring locks meanwhile: a new limit still leaves the table as it was.
     w.key = false;
     w.h.settings->setClipboardLimit(50);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     w.h.settings->setClipboardLimit(20);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     w.h.clips->add("after", std::nullopt, std::nullopt, false);
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 25 && w.texts().front() == "after"; }));
-    EXPECT_FALSE(hub.clipHistoryInMemory());
+    EXPECT_FALSE(hub.clipboardFeature().historyInMemory());
     EXPECT_EQ(w.made, 1);
 }
 
@@ -104,35 +105,35 @@ TEST(ClipboardStorage, WithoutAKeyTheHistoryStaysInMemoryAndSaysSoUntilTheKeyCom
     w.h.sealed->save({ClipText::make(Uuid::random(), "from the last run", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});
     w.key = false;
     auto& hub = w.start();
-    ASSERT_TRUE(serveUntil([&] { return hub.clipHistoryInMemory(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.clipboardFeature().historyInMemory(); }));
     w.h.clips->add("copied now", std::nullopt, std::nullopt, false);
 
     // Asked again: still no key, and the table keeps what it holds.
     w.h.settings->setClipboardLimit(50);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     ASSERT_TRUE(serveUntil([&] { return w.made == 2; }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(hub.clipHistoryInMemory());
+    EXPECT_TRUE(hub.clipboardFeature().historyInMemory());
     EXPECT_EQ(w.tableRows(), 1u);
     EXPECT_EQ(w.texts(), std::vector<std::string>{"copied now"});
 
     // The key is there at the next change: the history joins what the table kept.
     w.key = true;
-    hub.applyClipboardStorage();
-    ASSERT_TRUE(serveUntil([&] { return !hub.clipHistoryInMemory(); }));
+    hub.clipboardFeature().applyStorage();
+    ASSERT_TRUE(serveUntil([&] { return !hub.clipboardFeature().historyInMemory(); }));
     EXPECT_EQ(w.tableRows(), 2u);
     EXPECT_EQ(w.texts().size(), 2u);
 
     // "Only in memory" empties the table and keeps the texts for the run.
     w.h.settings->setClipboardStorage(ClipboardStorage::memory);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 0; }));
     EXPECT_EQ(w.texts().size(), 2u);
     // Back to the table while the key is gone again: the texts stay in memory and the table empty.
     w.key = false;
     w.h.settings->setClipboardStorage(ClipboardStorage::encrypted);
-    hub.applyClipboardStorage();
-    ASSERT_TRUE(serveUntil([&] { return hub.clipHistoryInMemory(); }));
+    hub.clipboardFeature().applyStorage();
+    ASSERT_TRUE(serveUntil([&] { return hub.clipboardFeature().historyInMemory(); }));
     EXPECT_EQ(w.tableRows(), 0u);
     EXPECT_EQ(w.texts().size(), 2u);
 }
@@ -144,7 +145,7 @@ TEST(ClipboardStorage, AnEmptySealedHistoryAsksForItsKeyOnlyWithItsFirstText) {
     World w("clipboardStorage=encrypted\nclipboardHistoryEnabled=true\n");
     auto& hub = w.start(true);
     w.h.settings->setClipboardLimit(50);
-    hub.applyClipboardStorage();
+    hub.clipboardFeature().applyStorage();
     orvane::test::serveFor(100);
     EXPECT_EQ(w.made, 0) << "the key was asked for before anything needed it";
 
@@ -154,7 +155,7 @@ TEST(ClipboardStorage, AnEmptySealedHistoryAsksForItsKeyOnlyWithItsFirstText) {
     w.h.clipboard->texts.publish({"the second copy", std::nullopt, std::nullopt});
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 2; }));
     EXPECT_EQ(w.made, 1);
-    EXPECT_FALSE(hub.clipHistoryInMemory());
+    EXPECT_FALSE(hub.clipboardFeature().historyInMemory());
 
     World stored("clipboardStorage=encrypted\n");
     stored.h.sealed->save({ClipText::make(Uuid::random(), "from the last run", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});

@@ -1,3 +1,4 @@
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Rules/RulesFeature.h"
 
@@ -19,9 +20,9 @@ TEST(CopiedContent, OneWatcherStartsAndStopsWithTheSettings) {
     EXPECT_EQ(h.clipboard->configuration.imageDirectory, h.directories.clipboard());
     h.settings->setClipboardHistoryEnabled(false);
     h.settings->setHangCopiedLinks(false);
-    hub.updateClipboardWatcher();
+    hub.clipboardFeature().updateWatcher();
     EXPECT_FALSE(h.clipboard->running);
-    hub.toggleHangCopiedImages();
+    hub.clipboardFeature().toggleHangCopiedImages();
     EXPECT_TRUE(h.clipboard->running);
     EXPECT_TRUE(h.clipboard->configuration.captureImages);
     EXPECT_EQ(h.clipboard->made, 1);
@@ -154,35 +155,35 @@ TEST(CopiedContent, ACopiedImageThatDoesNotHangLeavesNoFileBehind) {
 TEST(CopiedContent, APauseEndsByItselfAndThePauseButtonThenStartsANewOne) {
     Hub h;
     auto& hub = h.started();
-    hub.toggleClipboardPause();
+    hub.clipboardFeature().togglePause();
     EXPECT_TRUE(hub.overlay().clipboardPaused);
     EXPECT_EQ(h.settings->clipboardPausedUntil(), h.clock->now().adding(900));
-    hub.toggleClipboardPause();
+    hub.clipboardFeature().togglePause();
     EXPECT_FALSE(hub.overlay().clipboardPaused);
     EXPECT_FALSE(h.settings->clipboardPausedUntil().has_value());
 
     // A pause about to end: its timer clears the paused look without any other call.
     h.settings->setClipboardPausedUntil(h.clock->now().adding(0.05));
-    hub.updateClipboardWatcher();
+    hub.clipboardFeature().updateWatcher();
     EXPECT_TRUE(hub.overlay().clipboardPaused);
     h.clock->advance(1);
     ASSERT_TRUE(serveUntil([&] { return !hub.overlay().clipboardPaused; }));
-    hub.toggleClipboardPause();
+    hub.clipboardFeature().togglePause();
     EXPECT_TRUE(hub.overlay().clipboardPaused);
 
     h.settings->setClipboardPausedUntil(std::nullopt);
     h.settings->setFocusPausesClipboard(true);
-    hub.updateClipboardWatcher();
+    hub.clipboardFeature().updateWatcher();
     EXPECT_TRUE(hub.overlay().clipboardPaused);
 }
 
 TEST(CopiedContent, TheTextTabIsOfferedWhileAnyTextSettingIsOnOrATextIsPinned) {
     Hub h;
     auto& hub = h.started();
-    EXPECT_TRUE(hub.offersClipboardMode());
-    hub.applyClipboardChoices(false, false);
-    EXPECT_FALSE(hub.offersClipboardMode());
-    hub.applyClipSnapshot(true);
-    EXPECT_TRUE(hub.offersClipboardMode());
+    EXPECT_TRUE(hub.clipboardFeature().offersTextTab());
+    hub.clipboardFeature().applyChoices(false, false);
+    EXPECT_FALSE(hub.clipboardFeature().offersTextTab());
+    hub.clipboardFeature().setHasPinnedTexts(true);
+    EXPECT_TRUE(hub.clipboardFeature().offersTextTab());
     EXPECT_TRUE(hub.overlay().offersTextTab);
 }

@@ -1,3 +1,4 @@
+#include "Orvane/Shared/ShareFeature.h"
 #include "Orvane/App/WindowRegistry.h"
 
 #include "Orvane/Hub/PrivacyState.h"
@@ -445,7 +446,7 @@ TEST(LanternActions, ASharedPhotoIsScrubbedWhenChosenOnceUntilItChangesAndTheCop
     std::vector<std::unique_ptr<QMenu>> menus;
     const auto share = [&] {
         QMenu& menu = *menus.emplace_back(std::make_unique<QMenu>());
-        QAction* item = h.hub->shareMenuItem(menu, {photo});
+        QAction* item = h.hub->share().menuItem(menu, {photo});
         EXPECT_TRUE(item && item->menu());
         return item;
     };

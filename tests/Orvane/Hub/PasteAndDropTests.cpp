@@ -34,7 +34,7 @@ struct QueueHub : Hub {
     std::optional<PastePayload> payload(const PasteQueueItem& item) {
         std::optional<PastePayload> made;
         bool done = false;
-        hub->pastePayload(item, [&](std::optional<PastePayload> payload) {
+        hub->pasteQueue()->payload(item, [&](std::optional<PastePayload> payload) {
             made = std::move(payload);
             done = true;
         });
@@ -63,7 +63,9 @@ TEST(PasteAndDrop, ALanternsPayloadIsItsFileAndPictureAndTheLockSealsItAndStopsT
     EXPECT_TRUE(payload->image);
     EXPECT_FALSE(h.payload(PasteQueueItem::lantern(LanternID::make())));
 
-    hub.pasteInSequence(hub.lanterns());
+    // A picture an earlier case left on the clipboard would pass for the queue's own item.
+    QGuiApplication::clipboard()->clear();
+    hub.pasteQueue()->pasteInSequence(hub.lanterns());
     ASSERT_TRUE(serveUntil([] {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         return data && data->formats().contains("image/png");
@@ -102,7 +104,7 @@ TEST(PasteAndDrop, ACopiedTextsMenuAddsItToThePasteQueue) {
     auto& hub = h.startWith({"one.png", "two.png"});
     const ClipText text = ClipText::make(Uuid::random(), "queued words", std::nullopt, Date::fromSeconds(0),
                                          std::nullopt, std::nullopt, false);
-    hub.pasteInSequence(hub.lanterns());
+    hub.pasteQueue()->pasteInSequence(hub.lanterns());
     ASSERT_TRUE(hub.pasteQueue()->queue());
     StripView view;
     const auto menu = hub.clipTextMenu(view, text);

@@ -2,6 +2,7 @@
 // owner check at a time, the idle timer, changes made while locked, and the backup marks.
 #include "PrivacyFixture.h"
 
+#include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/LanternLayer.h"
@@ -54,7 +55,7 @@ TEST(Privacy, ALockThatIsOnSealsTheStripFromTheFirstReloadAndTheCardLayersDrawIt
     auto& hub = h.startWith({"one.png", "two.png"});
     EXPECT_TRUE(hub.privacyLock().isLocked());
     EXPECT_EQ(h.levels(), (Levels{sealed, sealed}));
-    EXPECT_EQ(hub.clipVeil(), sealed);
+    EXPECT_EQ(hub.copiedTexts().veil(), sealed);
     EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), sealedCall()), h.surface->calls.end());
 
     // What the hub hands the strip is drawn behind the veil, with the lock, and offers no extra action.
@@ -169,7 +170,7 @@ TEST(Privacy, TwoRequestsWhileTheOwnerIsAskedGiveOnePromptAndOnlyTheFirstActionR
     EXPECT_EQ(second, 0);
     EXPECT_FALSE(hub.privacyLock().isLocked());
     EXPECT_EQ(h.levels(), Levels{clear});
-    EXPECT_EQ(hub.clipVeil(), clear);
+    EXPECT_EQ(hub.copiedTexts().veil(), clear);
     // Unlocked, the owner is asked only to show private captures.
     hub.authenticate();
     EXPECT_EQ(h.ownerAsked.back(), "show private captures");

@@ -4,6 +4,7 @@
 
 #include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
 #include "Orvane/QuickPaste/QuickPastePanel.h"
@@ -56,11 +57,11 @@ struct PasteHub : Hub {
             hub->hangCapture(capture(name));
         }
         serveUntil([&] { return hub->lanterns().size() == names.size(); });
-        hub->quickPaste().beep = [this] { ++beeps; };
-        hub->quickPaste().mouseLocation = [] { return QPointF(500, 500); };
+        hub->quickPaste().picker().beep = [this] { ++beeps; };
+        hub->quickPaste().picker().mouseLocation = [] { return QPointF(500, 500); };
         return *hub;
     }
-    QuickPasteView& arc() { return hub->quickPaste().panel()->arc(); }
+    QuickPasteView& arc() { return hub->quickPaste().picker().panel()->arc(); }
     std::vector<std::string> offered() {
         std::vector<std::string> names;
         for (const auto& item : arc().items())
@@ -77,53 +78,53 @@ TEST(QuickPaste, ThePickerOffersTheFiveNewestByCreationWhateverTheirPlaceOnTheSt
     PasteHub h;
     h.pictureSizes = {{"c.png", {300, 100}}};
     auto& hub = h.startWith({"a.png", "b.png", "c.png", "d.png", "e.png", "f.png", "g.png"});
-    hub.showQuickPaste();
-    ASSERT_TRUE(hub.quickPaste().isOpen());
+    hub.quickPaste().show();
+    ASSERT_TRUE(hub.quickPaste().picker().isOpen());
     EXPECT_EQ(h.offered(), (std::vector<std::string>{"g.png", "f.png", "e.png", "d.png", "c.png"}));
     EXPECT_DOUBLE_EQ(h.arc().items()[4].aspect, 3.0);
     EXPECT_DOUBLE_EQ(h.arc().items()[0].aspect, 1.3) << "no thumbnail";
     Lantern file = named(hub.lanterns(), "c.png");
     file.kind = LanternKind::file;
-    EXPECT_DOUBLE_EQ(hub.quickPasteItem(file).aspect, 1.3);
-    hub.showQuickPaste();
-    EXPECT_FALSE(hub.quickPaste().isOpen());
+    EXPECT_DOUBLE_EQ(hub.quickPaste().item(file).aspect, 1.3);
+    hub.quickPaste().show();
+    EXPECT_FALSE(hub.quickPaste().picker().isOpen());
 }
 
 TEST(QuickPaste, AnEmptyStripBeepsAndTheLockClosesAnOpenPicker) {
     PasteHub h;
     auto& hub = h.startWith({});
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     EXPECT_EQ(h.beeps, 1);
-    EXPECT_FALSE(hub.quickPaste().isOpen());
+    EXPECT_FALSE(hub.quickPaste().picker().isOpen());
 
     PasteHub locked("appLockEnabled=true\n");
     auto& other = locked.startWith({"one.png"});
     ASSERT_TRUE(other.privacyLock().isLocked());
-    other.showQuickPaste();
-    EXPECT_FALSE(other.quickPaste().isOpen()) << "the owner first";
+    other.quickPaste().show();
+    EXPECT_FALSE(other.quickPaste().picker().isOpen()) << "the owner first";
     ASSERT_EQ(locked.ownerAnswers.size(), 1u);
     locked.answerOwner(true);
-    EXPECT_TRUE(other.quickPaste().isOpen());
+    EXPECT_TRUE(other.quickPaste().picker().isOpen());
     other.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
-    EXPECT_FALSE(other.quickPaste().isOpen());
-    EXPECT_EQ(other.quickPaste().hud(), nullptr);
+    EXPECT_FALSE(other.quickPaste().picker().isOpen());
+    EXPECT_EQ(other.quickPaste().picker().hud(), nullptr);
 }
 
 TEST(QuickPaste, TheChoiceIsCopiedAndPastedOnlyWhenAutoPasteIsOn) {
     PasteHub h("autoPaste=false\n");
     auto& hub = h.startWith({"one.png", "two.png"});
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);
     EXPECT_EQ(h.copied, std::vector<std::string>{"two.png"});
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
+    EXPECT_EQ(hub.quickPaste().picker().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
     QCoreApplication::processEvents();
 
     hub.settings().setAutoPaste(true);
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_2);
     EXPECT_EQ(h.copied.back(), "one.png");
     EXPECT_TRUE(serveUntil([&] { return h.keystrokes == 1; }));
-    EXPECT_EQ(hub.quickPaste().hud()->text(), "Pasted");
+    EXPECT_EQ(hub.quickPaste().picker().hud()->text(), "Pasted");
 }
 
 TEST(QuickPaste, WithTheShortcutsKeysStillDownThePasteWaitsForThemAndIsSaidPastedOnlyOnceItWentOut) {
@@ -131,23 +132,23 @@ TEST(QuickPaste, WithTheShortcutsKeysStillDownThePasteWaitsForThemAndIsSaidPaste
     auto& hub = h.startWith({"one.png"});
     // Ctrl and Alt of the picker's shortcut are still down when the choice is made.
     h.held = true;
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);
     EXPECT_EQ(h.copied, std::vector<std::string>{"one.png"});
     EXPECT_FALSE(serveUntil([&] { return h.keystrokes > 0; }, 300)) << "Ctrl+V would arrive as Ctrl+Alt+V";
-    EXPECT_EQ(hub.quickPaste().hud(), nullptr) << "nothing pasted yet, nothing said";
+    EXPECT_EQ(hub.quickPaste().picker().hud(), nullptr) << "nothing pasted yet, nothing said";
     h.held = false;
     ASSERT_TRUE(serveUntil([&] { return h.keystrokes == 1; }));
-    ASSERT_NE(hub.quickPaste().hud(), nullptr);
-    EXPECT_EQ(hub.quickPaste().hud()->text(), "Pasted");
+    ASSERT_NE(hub.quickPaste().picker().hud(), nullptr);
+    EXPECT_EQ(hub.quickPaste().picker().hud()->text(), "Pasted");
 
     // Keys held past the patience: nothing is sent, and the label says the copy waits for the person.
     QuickPasteKeystroke::patience() = 200;
     h.held = true;
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);
-    EXPECT_TRUE(serveUntil([&] { return hub.quickPaste().hud()->text() != "Pasted"; }));
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
+    EXPECT_TRUE(serveUntil([&] { return hub.quickPaste().picker().hud()->text() != "Pasted"; }));
+    EXPECT_EQ(hub.quickPaste().picker().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
     EXPECT_EQ(h.keystrokes, 1);
 }
 
@@ -158,19 +159,19 @@ TEST(QuickPaste, ASealedCaptureIsCopiedOnlyAfterTheOwnerAndARefusalSaysNothing) 
     ASSERT_TRUE(serveUntil([&] { return named(hub.lanterns(), "secret.png").isPrivate(); }));
     ASSERT_EQ(hub.privacyLock().veilLevel(named(hub.lanterns(), "secret.png")), VeilLevel::sealed);
 
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);
-    EXPECT_FALSE(hub.quickPaste().isOpen());
-    EXPECT_EQ(hub.quickPaste().hud(), nullptr) << "no label before the copy";
+    EXPECT_FALSE(hub.quickPaste().picker().isOpen());
+    EXPECT_EQ(hub.quickPaste().picker().hud(), nullptr) << "no label before the copy";
     ASSERT_EQ(h.ownerAnswers.size(), 1u);
     h.answerOwner(false);
     EXPECT_TRUE(h.copied.empty());
-    EXPECT_EQ(hub.quickPaste().hud(), nullptr);
+    EXPECT_EQ(hub.quickPaste().picker().hud(), nullptr);
 
-    hub.showQuickPaste();
+    hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);
     h.answerOwner(true);
     EXPECT_EQ(h.copied, std::vector<std::string>{"secret.png"});
-    ASSERT_NE(hub.quickPaste().hud(), nullptr);
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
+    ASSERT_NE(hub.quickPaste().picker().hud(), nullptr);
+    EXPECT_EQ(hub.quickPaste().picker().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/River/RiverFeature.h"
@@ -209,7 +210,7 @@ TEST(Summaries, WithoutAModelTheTitleComesFromTheTextAndTheItemCarriesIt) {
     EXPECT_NE(items[0].textContent.find("Quarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00"),
               std::string::npos);
     EXPECT_NE(items[0].textContent.find("Pay before Friday"), std::string::npos);
-    EXPECT_EQ(hub.voiceNotes({invoice.id, blank.id}),
+    EXPECT_EQ(hub.voiceFeature()->transcripts({invoice.id, blank.id}),
               (std::unordered_map<LanternID, std::string>{{invoice.id, "Pay before Friday"}}));
     EXPECT_EQ(items[0].contentURL, invoice.fileURL);
     const auto entry = hub.spotlightEntry(invoice, {{invoice.id, "Spoken note"}});
@@ -379,6 +380,27 @@ TEST(Summaries, ADamagedSearchIndexIsSetAsideAtStartAndMadeAgainFromTheAnalyses)
     for (const auto& item : h.spotlight->items()) ids.insert(item.uniqueIdentifier);
     EXPECT_EQ(ids, (std::set<std::string>{lit.id.description(), out.id.description()}));
     EXPECT_TRUE(fs::exists(fs::path(h.spotlight->fileURL()) += ".damaged"));
+}
+
+TEST(Summaries, ADamagedSearchIndexOfMoreLanternsThanASliceIsMadeAgainWhole) {
+    // Made again a thousand lanterns a turn of the main thread: every slice, the last one short.
+    SummaryHub h;
+    std::set<std::string> hung;
+    for (int i = 0; i < 2101; ++i) hung.insert(h.hang("capture-" + std::to_string(i) + ".png", invoiceLines).id.description());
+    fs::create_directories(h.spotlight->fileURL().parent_path());
+    std::ofstream(h.spotlight->fileURL()) << "{";
+
+    h.start();
+    ASSERT_TRUE(serveUntil([&] {
+        try {
+            return h.spotlight->items().size() == hung.size();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
+    std::set<std::string> ids;
+    for (const auto& item : h.spotlight->items()) ids.insert(item.uniqueIdentifier);
+    EXPECT_EQ(ids, hung);
 }
 
 TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) {

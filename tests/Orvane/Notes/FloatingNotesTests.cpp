@@ -1,5 +1,6 @@
 // Copied texts floating as notes and edited in the "Edit Text" window: where notes open, how many,
 // how they follow the history, their keys and links, and what Save does when the store refuses.
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Hub/HubFixture.h"
 
 #include "Orvane/Notes/FloatingNotePanel.h"
@@ -264,8 +265,8 @@ struct NotesHub : Hub {
             clock->advance(1);
             clips->add(t, std::nullopt, std::nullopt, false);
         }
-        EXPECT_TRUE(serveUntil([&] { return hub->clips().size() == clips->items().size(); }));
-        return hub->clips();
+        EXPECT_TRUE(serveUntil([&] { return hub->clipHistory().texts().size() == clips->items().size(); }));
+        return hub->clipHistory().texts();
     }
 };
 
@@ -313,20 +314,20 @@ TEST(NoteEditor, TheHubSavesTheEditIntoTheHistoryAndSaysWhyAnEmptyOrVanishedText
     editor->editorView()->setPlainText("second draft");
     editor->save();
     EXPECT_EQ(hub.notes().noteEditor(), nullptr);
-    ASSERT_TRUE(serveUntil([&] { return hub.clips().front().text == "second draft"; }));
+    ASSERT_TRUE(serveUntil([&] { return hub.clipHistory().texts().front().text == "second draft"; }));
     EXPECT_TRUE(serveUntil([&] {
         return hub.notes().floatingNotes().panel(texts[0].id)->textView().toPlainText() == "second draft";
     })) << "the floating note shows the new text";
 
     // A second edit closes the first without saving; the text gone meanwhile is said so.
-    hub.editClipText(hub.clips().front());
+    hub.editClipText(hub.clipHistory().texts().front());
     QPointer<NoteEditorWindow> first = hub.notes().noteEditor();
-    hub.editClipText(hub.clips().front());
+    hub.editClipText(hub.clipHistory().texts().front());
     EXPECT_TRUE(serveUntil([&] { return first.isNull(); }));
     NoteEditorWindow* second = hub.notes().noteEditor();
     ASSERT_TRUE(second);
     h.clips->remove(texts[0].id);
-    ASSERT_TRUE(serveUntil([&] { return hub.clips().empty(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.clipHistory().texts().empty(); }));
     second->editorView()->setPlainText("third draft");
     second->save();
     EXPECT_EQ(hub.notes().noteEditor(), second);

@@ -1,5 +1,6 @@
 // The privacy report of a running hub: its counts, the room its folders take, the features on, the
 // network contacts of the last 30 days, its plain text, and the section that shows and copies it.
+#include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 
@@ -118,7 +119,7 @@ TEST(PrivacyReport, CountsSizesFeaturesAndTheContactsOfExactlyThirtyDays) {
     h.store->markPrivate({hub.basket().toVector().front().id}, true);
     h.clips->add("one", std::nullopt, std::nullopt, false);
     h.clips->add("two", std::nullopt, std::nullopt, false);
-    ASSERT_TRUE(serveUntil([&] { return hub.clips().size() == 2; }));
+    ASSERT_TRUE(serveUntil([&] { return hub.clipHistory().texts().size() == 2; }));
     h.clock->advance(now.secondsSince(h.clock->now()));
     h.folder.write("support/Captures/Shot.png", std::string(5000, 'p'));
     // The database counts its write-ahead log with it.

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -331,6 +333,62 @@ TEST(RiverView, CardsAreMadeOnlyNearTheVisibleAreaAndTheGridReportsItsWidth) {
     // A target not shown scrolls nothing and is still cleared.
     model.setScrollTarget(LanternID::make());
     EXPECT_FALSE(model.scrollTarget());
+}
+
+// The grid works out a card's place from its group and its index there, for the rows near the
+// view only: wherever a river of a year is scrolled to, in whichever of its groups, the cards made
+// stand at the places the grid gives, in their group's rows, and no others are made; a search that
+// keeps a few moves those near the view to their new places.
+TEST(RiverView, AYearOfCapturesIsLaidOutByGroupAndOnlyTheCardsNearTheViewAreMade) {
+    orvane::testing::ensureWidgetApplication();
+    RiverModel model;
+    const Date now{1'700'000'000};
+    model.setClock([&] { return now; });
+    std::vector<Lantern> lanterns;
+    // Every 40 minutes over 200 days: today, yesterday, the recent days and whole months.
+    for (int i = 0; i < 7200; ++i)
+        lanterns.push_back(riverLantern("y" + std::to_string(i) + ".png", now.adding(-2400.0 * (i + 1))));
+    RiverView view(model, /*reduceMotion=*/true);
+    view.resize(980, 680);
+    view.show();
+    model.setLanterns(lanterns);
+    ASSERT_TRUE(serveUntil([&] { return model.gridWidth() > 0; }));
+    const RiverGrid& grid = view.grid();
+    ASSERT_GT(model.groups().size(), 30u);
+    EXPECT_EQ(grid.titles().size(), model.groups().size());
+    EXPECT_EQ(grid.minimumHeight(), grid.heightForWidth(grid.width()));
+    const auto standAtTheirPlaces = [&](const std::string& where) {
+        for (const auto& [id, card] : grid.cards()) EXPECT_EQ(card->geometry(), grid.place(id)) << where;
+    };
+    // The newest, one in the middle of the recent days, one of a month, the oldest.
+    for (const std::size_t index : {std::size_t{0}, std::size_t{1500}, std::size_t{4000}, lanterns.size() - 1}) {
+        const Lantern& target = lanterns[index];
+        model.setScrollTarget(target.id);
+        const std::string where = "scrolled to capture " + std::to_string(index);
+        ASSERT_TRUE(grid.card(target.id)) << where;
+        EXPECT_LT(grid.cards().size(), 120u) << where << ": only the cards near the view are made";
+        standAtTheirPlaces(where);
+        // Its place lies under its group's title, above the next group's.
+        const QRect place = grid.place(target.id);
+        std::size_t group = 0;
+        for (std::size_t g = 0, seen = 0; g < model.groups().size(); seen += model.groups()[g++].lanterns.size())
+            if (index < seen + model.groups()[g].lanterns.size()) {
+                group = g;
+                break;
+            }
+        EXPECT_GT(place.top(), grid.titles()[group].second.bottom()) << where;
+        if (group + 1 < grid.titles().size()) EXPECT_LT(place.bottom(), grid.titles()[group + 1].second.top()) << where;
+    }
+    // A search keeps every hundredth: those near the view move to their new places.
+    std::unordered_set<LanternID> kept;
+    for (std::size_t i = 0; i < lanterns.size(); i += 100) kept.insert(lanterns[i].id);
+    model.setScrollTarget(lanterns.front().id);
+    model.setMatches(kept);
+    model.apply();
+    ASSERT_EQ(model.order().size(), kept.size());
+    EXPECT_FALSE(grid.cards().empty());
+    for (const auto& [id, card] : grid.cards()) EXPECT_TRUE(kept.contains(id)) << "a card the search left out stays";
+    standAtTheirPlaces("after the search");
 }
 
 TEST(RiverWindow, KeysReachTheHandlerUnlessTheSearchHoldsThemAndTheFrameComesBack) {

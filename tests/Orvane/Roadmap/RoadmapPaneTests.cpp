@@ -1,5 +1,6 @@
 // The settings window's roadmap pane through the hub: the model the hub keeps, built from the
 // roadmap service's address and the identity key, and shown below the pane's title.
+#include "Orvane/Roadmap/RoadmapConnection.h"
 #include "Orvane/Roadmap/RoadmapFeatureRow.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
 #include "Orvane/Roadmap/RoadmapView.h"
@@ -91,13 +92,13 @@ TEST(RoadmapPane, ThePaneShowsAtOnceWhileTheKeyringIsAskedOffTheMainThreadAndThe
     EXPECT_FALSE(view.detail()->findChild<RoadmapView*>());
     ASSERT_TRUE(serveUntil([&] { return hub.askCount() == 1; }));
     EXPECT_NE(hub.askedOn, std::this_thread::get_id()) << "the keyring was asked on the main thread";
-    EXPECT_EQ(hub.world.hub->roadmapModel(), nullptr);
+    EXPECT_EQ(hub.world.hub->roadmap().model(), nullptr);
     EXPECT_TRUE(hub.contacts.empty()) << "nothing goes to the service without the key";
 
     hub.answer("first-key");
     ASSERT_TRUE(serveUntil([&] { return view.detail()->findChild<RoadmapView*>() != nullptr; }));
     ASSERT_TRUE(serveUntil([&] { return showsLabel(*view.detail(), "Sticky Notes Beside Captures"); }));
-    RoadmapModel* model = hub.world.hub->roadmapModel();
+    RoadmapModel* model = hub.world.hub->roadmap().model();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->client().key(), "first-key");
     EXPECT_EQ(model->client().language(), "en");
@@ -106,11 +107,11 @@ TEST(RoadmapPane, ThePaneShowsAtOnceWhileTheKeyringIsAskedOffTheMainThreadAndThe
 
     SettingsView again(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     EXPECT_TRUE(showsLabel(*again.detail(), "Sticky Notes Beside Captures")) << "the last content at once, while it reloads";
-    EXPECT_EQ(hub.world.hub->roadmapModel(), model);
+    EXPECT_EQ(hub.world.hub->roadmap().model(), model);
     EXPECT_EQ(hub.askCount(), 1) << "the key had is kept for the run";
 
     hub.world.settings->setRoadmapServer("https://roadmap.example.org/api");
-    EXPECT_EQ(hub.world.hub->roadmapModel()->client().server(), QUrl("https://roadmap.example.org/api"))
+    EXPECT_EQ(hub.world.hub->roadmap().model()->client().server(), QUrl("https://roadmap.example.org/api"))
         << "a model for the old address would keep talking to it";
 }
 
@@ -123,7 +124,7 @@ TEST(RoadmapPane, AKeyringThatGivesNoKeyIsSaidAndTryAgainAsksItAgain) {
     QLabel* message = nullptr;
     ASSERT_TRUE(serveUntil([&] { return (message = view.detail()->findChild<QLabel*>("RoadmapNoKeyMessage")) != nullptr; }));
     EXPECT_TRUE(message->text().contains("keyring")) << message->text().toStdString();
-    EXPECT_EQ(hub.world.hub->roadmapAccess(), AppController::RoadmapAccess::noKey);
+    EXPECT_EQ(hub.world.hub->roadmap().access(), RoadmapAccess::noKey);
     EXPECT_TRUE(hub.contacts.empty());
 
     auto* retry = view.detail()->findChild<QPushButton*>("RoadmapAskKeyAgain");
@@ -132,7 +133,7 @@ TEST(RoadmapPane, AKeyringThatGivesNoKeyIsSaidAndTryAgainAsksItAgain) {
     retry->click();
     ASSERT_TRUE(serveUntil([&] { return showsLabel(*view.detail(), "Sticky Notes Beside Captures"); }));
     EXPECT_EQ(hub.askCount(), 2);
-    EXPECT_EQ(hub.world.hub->roadmapModel()->client().key(), "given-at-last");
+    EXPECT_EQ(hub.world.hub->roadmap().model()->client().key(), "given-at-last");
 }
 
 TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThePaneSaysWhereTheAddressGoes) {
@@ -143,7 +144,7 @@ TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThePaneSaysWhereTheAddressGoes) {
         {"ftp://127.0.0.1/", "The roadmap address ftp://127.0.0.1/ is refused"}};
     for (const auto& [server, said] : cases) {
         RoadmapHub hub(server);
-        EXPECT_EQ(hub.world.hub->roadmapModel(), nullptr) << server;
+        EXPECT_EQ(hub.world.hub->roadmap().model(), nullptr) << server;
         SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
         EXPECT_FALSE(view.detail()->findChild<RoadmapView*>()) << server;
         EXPECT_FALSE(view.detail()->findChild<UnavailablePane*>()) << server;

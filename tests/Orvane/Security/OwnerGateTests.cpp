@@ -2,6 +2,7 @@
 // or destroys them, reached from the place a person reaches it (a lantern's menu opened before the
 // lock, a strip's tab, a share's own buttons, the settings, the strip's keys, a URL command, an
 // intent), asks the owner first, and a refusal leaves everything as it was.
+#include "Orvane/Cloud/CloudSyncFeature.h"
 #include "../Automation/FakeHub.h"
 
 #include "../Hub/HubFixture.h"
@@ -229,7 +230,7 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
         {GuardedAction::joinCloudPins, "General › Join Pins in Folder",
          [&] {
              return [&] {
-                 hub.joinCloudPins(std::nullopt, [&](const CloudPinsJoin&) { h.settings->defaults().setValue("joinTold", true); });
+                 hub.cloudSync().joinPins(std::nullopt, [&](const CloudPinsJoin&) { h.settings->defaults().setValue("joinTold", true); });
              };
          },
          [&] {
@@ -237,10 +238,10 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
              return h.settings->defaults().contains("joinTold");
          }},
         {GuardedAction::chooseCloudFolder, "General › Cloud folder › Choose…",
-         [&] { return [&] { hub.chooseCloudFolder(h.folder / "Another Cloud"); }; },
+         [&] { return [&] { hub.cloudSync().chooseFolder(h.folder / "Another Cloud"); }; },
          [&] { return h.settings->cloudFolder().find("Another Cloud") != std::string::npos; }},
         {GuardedAction::turnOnCloudSync, "General › Sync pinned lanterns through the cloud folder",
-         [&] { return [&] { hub.turnCloudSync(true); }; }, [&] { return h.settings->iCloudSyncEnabled(); }},
+         [&] { return [&] { hub.cloudSync().turn(true); }; }, [&] { return h.settings->iCloudSyncEnabled(); }},
         {GuardedAction::wipe, "the wipe's key", [&] { return [&] { hub.askToWipe(); }; }, [&] { return hub.hasPendingWipe(); }},
         {GuardedAction::protectLess, "Privacy › Private captures go to the Trash after 15 minutes",
          [&] {

@@ -1,6 +1,7 @@
 // The Clipboard settings over a running hub: the pickers show and write only their choices, the
 // pause, the applications never recorded, the actions that follow a paste queue, and the note when
 // the copied texts they asked to keep sealed are kept in memory only, for want of a keyring.
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 
@@ -64,7 +65,7 @@ TEST(ClipboardPane, TheHistoryKeptInMemoryForWantOfAKeyIsSaidWhereThePersonLooks
         world.hub = std::make_unique<AppController>(*world.settings, std::move(services));
         world.hub->start();
         ASSERT_TRUE(serveUntil([&] { return world.hub->appliedUpdates() > 0 && world.madeRepositories.size() == 1; }));
-        EXPECT_EQ(serveUntil([&] { return world.hub->clipHistoryInMemory(); }, fellBack ? 5000 : 300), fellBack);
+        EXPECT_EQ(serveUntil([&] { return world.hub->clipboardFeature().historyInMemory(); }, fellBack ? 5000 : 300), fellBack);
 
         SettingsView view(SettingsPane::clipboard, settingsPaneMaker(*world.hub));
         EXPECT_EQ(saysInMemory(view), fellBack);

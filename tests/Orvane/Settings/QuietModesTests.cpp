@@ -1,5 +1,6 @@
 // The Focus filter over a running hub: what it says it does, and that the strip and the clipboard
 // follow it at once and return to the user's own settings when it ends.
+#include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Settings/QuietModes.h"
 
 #include "Orvane/Hub/HubFixture.h"
@@ -34,7 +35,7 @@ TEST(FocusFilter, KeepsTheStripUpAndPausesTheClipboardUntilItEndsThenTheUsersOwn
     AppController& hub = h.started();
     const Date ownPause = h.clock->now().adding(600);
     h.settings->setClipboardPausedUntil(ownPause);
-    hub.updateClipboardWatcher();
+    hub.clipboardFeature().updateWatcher();
 
     OrvaneFocusFilter{true, true}.perform(settingsFaces(hub).hub);
     EXPECT_EQ(hub.reveal().settings(), (RevealSettings{false, false, false}));

@@ -141,3 +141,58 @@ TEST_F(StripAtRest, CardsThatLeftAFullStripTakeTheirLayersAndPicturesWithThem) {
     EXPECT_LE(renderer.groupPictureBytes(), groupBytes * 3 / 2);
     EXPECT_LE(renderer.pictureBytes(), pictureBytes * 11 / 10) << pictureBytes;
 }
+
+// Each capture that arrives on a full strip dims every other card by a step, and every card
+// slides over: all their pictures are out of date at once. They are made over a few frames, so
+// that no frame of the slide paints most of them (it held one frame as long as a dozen), and once
+// the strip rests it looks as one painted afresh, with every picture made.
+TEST_F(StripAtRest, ACaptureOnAFullStripRepaintsItsCardsOverSeveralFrames) {
+    auto view = std::make_unique<StripView>();
+    view->resize(1920, 385);
+    view->setDropped(true, false);
+    int next = 1;
+    const auto arriving = [&] {
+        auto visual = stripLantern(next);
+        QImage picture = visual.thumbnail->copy();
+        picture.setPixel(0, 0, qRgb(next++, 0, 0));
+        visual.thumbnail = picture;
+        return visual;
+    };
+    const auto rank = [](std::vector<LanternVisual>& lanterns) {
+        for (std::size_t i = 0; i < lanterns.size(); ++i)
+            lanterns[i].glow = GlowPolicy::glow(int(lanterns.size() - 1 - i), false);
+    };
+    for (int i = 0; i < 12; ++i) lanterns_.push_back(arriving());
+    rank(lanterns_);
+    view->setLanterns(lanterns_, {});
+    view->show();
+    framesOver(*view, 10);
+    for (int capture = 0; capture < 3; ++capture) {
+        lanterns_.erase(lanterns_.begin());
+        lanterns_.push_back(arriving());
+        rank(lanterns_);
+        view->setLanterns(lanterns_, {});
+        qint64 total = 0, largest = 0;
+        for (const double end = now() + 4; now() < end;) {
+            const long before = view->framesDrawn();
+            advance(1.0 / 60);
+            QCoreApplication::processEvents();
+            if (view->framesDrawn() == before) continue;
+            const qint64 pixels = view->renderer().lastCounts().groupPixels;
+            total += pixels;
+            largest = std::max(largest, pixels);
+        }
+        EXPECT_GT(total, 0) << "capture " << capture;
+        EXPECT_LE(largest, total / 3) << "capture " << capture;
+        // The new card's light flares and settles for a while longer.
+        int restless = 0;
+        while (framesOver(*view, 1) > 0 && restless < 30) ++restless;
+        ASSERT_LT(restless, 30) << "the strip comes to rest after capture " << capture;
+        const double scale = view->devicePixelRatioF();
+        layerkit::LayerRenderer fresh;
+        EXPECT_LE(largestDifference(view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                    fresh.renderImage(*view->rootLayer(), view->size(), scale, now())),
+                  6)
+            << "capture " << capture;
+    }
+}

@@ -2,6 +2,7 @@
 #include "Orvane/Strip/StripPicker.h"
 #include "Orvane/Strip/StripTab.h"
 #include "OrvaneSystem/GuiApplication.h"
+#include "Orvane/InTheAppsEnglish.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,10 +47,12 @@ protected:
 } // namespace
 
 TEST_F(StripPickers, OneTabPerStripThenThePlusAndOnlyOtherStripsHaveAMenu) {
+    const orvane::testing::InTheAppsEnglish english;
+    ASSERT_TRUE(english.loaded());
     StripPicker picker(model_);
     const auto tabs = picker.tabs();
     ASSERT_EQ(tabs.size(), 3);
-    EXPECT_EQ(tabs[1]->accessibleName(), "Work, 1 images");
+    EXPECT_EQ(tabs[1]->accessibleName(), "Work, 1 image");
     EXPECT_EQ(picker.menuFor(StripID::main()), nullptr);
     EXPECT_EQ(titles(picker.menuFor(tabs[1]->choice().id).get()), (QStringList{"Rename…", "Delete Strip…"}));
     model_.setCanShareStrips(true);

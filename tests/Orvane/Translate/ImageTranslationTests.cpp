@@ -215,7 +215,7 @@ TEST(ImageTranslation,
     // A recording: T does nothing and makes no sound.
     Lantern video = h.analyzed("clip.png", spanish);
     video.kind = LanternKind::video;
-    hub.translateLantern(video);
+    hub.translateFeature()->translate(video);
     EXPECT_EQ(h.beeps, beeps + 1);
     EXPECT_TRUE(h.errors.empty()) << h.errors.front();
 }
@@ -283,14 +283,14 @@ TEST(ImageTranslation, TheMicrophoneStartsANoteStopsItOnItsOwnLanternAndMovesItF
     };
     VoiceNotesFeature& voice = *hub.voiceFeature();
     ASSERT_TRUE(clickMicrophone(first));
-    ASSERT_TRUE(voice.recording);
-    EXPECT_EQ(voice.recording->id, first.id);
-    EXPECT_FALSE(voice.recording->isHeld);
+    ASSERT_TRUE(voice.recording());
+    EXPECT_EQ(voice.recording()->id, first.id);
+    EXPECT_FALSE(voice.recording()->isHeld);
     ASSERT_TRUE(clickMicrophone(second));
-    ASSERT_TRUE(voice.recording);
-    EXPECT_EQ(voice.recording->id, second.id) << "the first stops and the second records";
+    ASSERT_TRUE(voice.recording());
+    EXPECT_EQ(voice.recording()->id, second.id) << "the first stops and the second records";
     ASSERT_TRUE(clickMicrophone(second));
-    EXPECT_FALSE(voice.recording) << "clicked again on its own lantern it only stops";
+    EXPECT_FALSE(voice.recording()) << "clicked again on its own lantern it only stops";
     FloatingLanternView& view = h.panel(first)->content();
     EXPECT_FALSE(view.handlePillClick(QPointF(200, 200))) << "elsewhere the click is the view's";
 }

@@ -78,7 +78,7 @@ struct VoiceHub : Hub {
     // V let go: the note ends a moment later, when no press of a repeat followed.
     void release() {
         hub->releaseVoiceKey();
-        ASSERT_TRUE(serveUntil([&] { return !hub->voiceFeature()->recording; }, 2000));
+        ASSERT_TRUE(serveUntil([&] { return !hub->voiceFeature()->recording(); }, 2000));
     }
 
     std::vector<std::string> notesFolder() const {
@@ -97,7 +97,7 @@ struct VoiceHub : Hub {
 
     std::vector<std::string> menu(const Lantern& lantern) {
         QMenu menu;
-        hub->voiceNoteMenuItems(menu, lantern);
+        hub->voiceFeature()->menuItems(menu, lantern);
         std::vector<std::string> titles;
         for (QAction* action : menu.actions())
             titles.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " (disabled)"));
@@ -106,7 +106,7 @@ struct VoiceHub : Hub {
 
     void choose(const Lantern& lantern, const std::string& title) {
         QMenu menu;
-        hub->voiceNoteMenuItems(menu, lantern);
+        hub->voiceFeature()->menuItems(menu, lantern);
         for (QAction* action : menu.actions())
             if (action->text().toStdString() == title) return action->trigger();
         ADD_FAILURE() << "no " << title;
@@ -132,7 +132,7 @@ TEST(VoiceNotes, HeldVKeepsANoteFromSixTenthsOfASecondAndAShorterOneLeavesNothin
     QCoreApplication::processEvents();
     EXPECT_TRUE(h.notesFolder().empty());
     EXPECT_FALSE(h.noteIndex->note(lantern.id));
-    EXPECT_FALSE(hub.lanternsWithNotes().contains(lantern.id));
+    EXPECT_FALSE(hub.voiceFeature()->lanternsWithNotes().contains(lantern.id));
 
     // Held, a repeat of the key and its release (an X server sends both for every repeat) change nothing.
     ASSERT_TRUE(h.pressV(lantern.id));
@@ -141,9 +141,9 @@ TEST(VoiceNotes, HeldVKeepsANoteFromSixTenthsOfASecondAndAShorterOneLeavesNothin
     // A repeat the X server sent as a plain release and press: the note goes on.
     hub.releaseVoiceKey();
     EXPECT_TRUE(h.pressV(lantern.id));
-    EXPECT_FALSE(serveUntil([&] { return !hub.voiceFeature()->recording; }, 300));
+    EXPECT_FALSE(serveUntil([&] { return !hub.voiceFeature()->recording(); }, 300));
     EXPECT_TRUE(h.pressV(lantern.id)) << "no second recording";
-    EXPECT_EQ(hub.voiceFeature()->recording->url.parent_path(), h.directories.notes());
+    EXPECT_EQ(hub.voiceFeature()->recording()->url.parent_path(), h.directories.notes());
     h.microphone->say(2);
     h.clock->advance(2);
     h.release();
@@ -189,10 +189,10 @@ TEST(VoiceNotes, TwoNotesOfOneLanternAreStoredInOrderAndAFailedStoreLeavesNoReco
     std::promise<void> letGo;
     hub.voiceFeature()->storing().start([wait = letGo.get_future().share()] { wait.wait(); });
     h.holdV(blocked.id, 1);
-    EXPECT_TRUE(hub.lanternsWithNotes().contains(blocked.id)) << "the badge shows while the note is stored";
+    EXPECT_TRUE(hub.voiceFeature()->lanternsWithNotes().contains(blocked.id)) << "the badge shows while the note is stored";
     letGo.set_value();
     hub.voiceFeature()->storing().waitForDone();
-    ASSERT_TRUE(serveUntil([&] { return !hub.lanternsWithNotes().contains(blocked.id); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.voiceFeature()->lanternsWithNotes().contains(blocked.id); }));
     for (const auto& name : h.notesFolder()) EXPECT_FALSE(name.starts_with("recording-")) << name;
     EXPECT_TRUE(std::ranges::any_of(h.errors, [](const std::string& e) { return e.starts_with("Voice note could not be saved: "); }));
     EXPECT_FALSE(h.visual(blocked.id)->hasVoiceNote);
@@ -208,7 +208,7 @@ TEST(VoiceNotes, AHeldNoteEndsWhenTheStripLosesTheKeyboardAndOneReachingAMinuteS
     h.microphone->say(1);
     h.clock->advance(1);
     h.surface->keyboard = false;
-    EXPECT_TRUE(serveUntil([&] { return !hub.voiceFeature()->recording; }, 1000)) << "the meter's next tick ends it";
+    EXPECT_TRUE(serveUntil([&] { return !hub.voiceFeature()->recording(); }, 1000)) << "the meter's next tick ends it";
     EXPECT_TRUE(serveUntil([&] { return h.noteIndex->note(lantern.id).has_value(); }));
 
     // A minute of speech: the recorder stops by itself and the note is the minute.
@@ -216,7 +216,7 @@ TEST(VoiceNotes, AHeldNoteEndsWhenTheStripLosesTheKeyboardAndOneReachingAMinuteS
     ASSERT_TRUE(h.pressV(lantern.id));
     h.clock->advance(61);
     h.microphone->say(61);
-    EXPECT_TRUE(serveUntil([&] { return !hub.voiceFeature()->recording; }, 2000));
+    EXPECT_TRUE(serveUntil([&] { return !hub.voiceFeature()->recording(); }, 2000));
     EXPECT_TRUE(serveUntil([&] {
         const auto note = h.noteIndex->note(lantern.id);
         return note && std::abs(note->duration - 60) < 0.05;
@@ -239,7 +239,7 @@ TEST(VoiceNotes, WithoutAMicrophoneTheFirstAttemptExplainsAndLaterOnesAreSilent)
     EXPECT_FALSE(informative.contains("Privacy")) << informative.toStdString();
     h.pressV(lantern.id);
     EXPECT_EQ(NonModalAlert::open().size(), before + 1);
-    EXPECT_FALSE(hub.voiceFeature()->recording);
+    EXPECT_FALSE(hub.voiceFeature()->recording());
     NonModalAlert::open().back()->press(0);
 }
 

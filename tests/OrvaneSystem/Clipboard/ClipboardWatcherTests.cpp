@@ -158,7 +158,8 @@ TEST_F(WatcherTest, TextsAreTakenOnceAndOwnCopiesNever) {
     pasteboard->copy({{"text/plain", " hello "}});
     const auto got = texts(1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], (ClipboardWatcher::CopiedText{" hello ", "org.gnome.TextEditor", std::nullopt, std::nullopt}));
+    EXPECT_EQ(got[0], (ClipboardWatcher::CopiedText{" hello ", "org.gnome.TextEditor", std::nullopt, std::nullopt,
+                                                     ClipTextKind::text}));
     EXPECT_TRUE(texts(0).empty()); // no change, nothing new
 
     pasteboard->copy({{"text/plain", "ours"}, {"mellix.own", ""}, {"image/png", png(2, 2, Qt::blue)}});

@@ -1,4 +1,4 @@
-#include "Orvane/Hub/FoldedClipTexts.h"
+#include "Orvane/Clipboard/FoldedClipTexts.h"
 
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
