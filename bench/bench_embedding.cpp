@@ -86,8 +86,8 @@ void catchUp(long count) {
         last = now;
         lastWork = work;
         const AskFeature* ask = hub.askFeature();
-        if (ask && ask->embedderReady && ask->queued.size() >= static_cast<std::size_t>(count) && ask->pending.empty() &&
-            !ask->isEmbedding)
+        if (ask && ask->embedderReady() && ask->queued().size() >= static_cast<std::size_t>(count) && ask->pending().empty() &&
+            !ask->isEmbedding())
             loop.quit();
     });
     tick.start();

@@ -3,6 +3,7 @@
 #include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
@@ -126,7 +127,7 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
         inputs.readers.embed = [embedder](const std::string& words) { return embedder->vector(words); };
     }
     const AskFeature* feature = askFeature();
-    inputs.useMeaning = feature && feature->embedderReady;
+    inputs.useMeaning = feature && feature->embedderReady();
 
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::ask, [self, run, inputs = std::move(inputs), store = services_.store,
@@ -277,7 +278,7 @@ void AppController::veilAskSources(std::vector<AskCard::Source> sources,
     std::vector<std::pair<std::size_t, QImage>> toRender;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         auto& source = sources[i];
-        source.veil = privacy_->screen.veilLevel(source.isPrivate, now);
+        source.veil = privacyLock_->screen().veilLevel(source.isPrivate, now);
         if (source.veil != VeilLevel::clear && !source.veiled && source.picture) toRender.emplace_back(i, *source.picture);
     }
     if (toRender.empty()) return done(std::move(sources));
@@ -295,7 +296,7 @@ void AppController::veilAskSources(std::vector<AskCard::Source> sources,
 void AppController::refreshAskSources() {
     const Date now = services_.clock->now();
     const auto reveil = [&](AskCard& card) {
-        for (auto& source : card.sources) source.veil = privacy_->screen.veilLevel(source.isPrivate, now);
+        for (auto& source : card.sources) source.veil = privacyLock_->screen().veilLevel(source.isPrivate, now);
     };
     RiverWindowController* riverWindowNow = river() ? river()->window() : nullptr;
     QPointer<RiverModel> riverModel = riverWindowNow ? &riverWindowNow->model() : nullptr;

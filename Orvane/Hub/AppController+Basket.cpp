@@ -4,6 +4,8 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
@@ -25,7 +27,7 @@ constexpr std::int64_t longestBasketDays = 30;
 } // namespace
 
 void AppController::showBasket(const std::string& searchText) {
-    if (isLocked()) {
+    if (privacyLock_->isLocked()) {
         QPointer<AppController> self(this);
         authenticate([self, searchText] {
             if (self) self->showBasket(searchText);
@@ -135,7 +137,7 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
     if (!lantern) return;
     thumbnails_.insert_or_assign(id, *made);
     // A private one is drawn veiled once its veil is rendered.
-    storeVeils({*lantern});
+    veilPictures_->render({id});
     if (BasketPanelController* basket = windows_->basket())
         basket->model().setPictures(id, displayPicture(*lantern), revealPicture(*lantern), made->duration);
     letGoOfBasketPictures();
@@ -159,7 +161,7 @@ void AppController::letGoOfBasketPictures() {
     for (auto entry = kept.begin(); entry != past; ++entry) {
         const LanternID& id = entry->second;
         thumbnails_.erase(id);
-        privacy_->veils.erase(id);
+        veilPictures_->forget(id);
         if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);
     }
 }

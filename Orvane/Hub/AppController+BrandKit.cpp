@@ -5,6 +5,7 @@
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 
 #include <QPointer>
@@ -44,7 +45,7 @@ void AppController::installBrandKit() {
         std::optional<Date> newestAt;
         for (const Lantern& lantern : self->lanterns()) {
             // A preview nobody asked for shows only a capture that may be shown plainly.
-            if (lantern.kind != LanternKind::image || self->veilLevel(lantern) != VeilLevel::clear) continue;
+            if (lantern.kind != LanternKind::image || self->privacyLock_->veilLevel(lantern) != VeilLevel::clear) continue;
             // Among captures of one time the first in the strip's order wins.
             if (!newestAt || lantern.createdAt > *newestAt) {
                 newestAt = lantern.createdAt;

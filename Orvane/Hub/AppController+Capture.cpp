@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Privacy/PrivateCaptures.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/OutOfSpace.h"
@@ -247,7 +249,7 @@ void AppController::remakeThumbnail(const Lantern& lantern) {
             [self, lantern, thumbnail = std::move(*thumbnail)] {
                 if (!self) return;
                 self->thumbnails_.insert_or_assign(lantern.id, thumbnail);
-                self->storeVeils({lantern});
+                self->veilPictures_->render({lantern.id});
                 self->refreshVisual(lantern.id);
             },
             Qt::QueuedConnection);
@@ -349,7 +351,7 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
         dropCopiedImage(event);
         return std::nullopt;
     }
-    if (lantern->isPrivate()) rescheduleBurn();
+    if (lantern->isPrivate()) privateCaptures_->rescheduleBurn();
     recordContext(*lantern);
     rules_.applyPending(*lantern);
     // No update brings a lantern hung on a strip not shown to the hub: it is read, and its tab

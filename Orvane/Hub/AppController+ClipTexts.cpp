@@ -6,9 +6,10 @@
 
 #include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Clipboard/CopiedTextHistory.h"
-#include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include <QMenu>
 
@@ -19,12 +20,12 @@ void AppController::installCopiedTextActions() {
     context.clips = services_.clips;
     context.texts = [this]() -> const std::vector<ClipText>& { return clipHistory_->texts(); };
     context.visibleTexts = [this] { return visibleClips(); };
-    context.sealed = [this] { return privacy_->screen.clipVeilLevel() == VeilLevel::sealed; };
+    context.sealed = [this] { return privacyLock_->clipVeilLevel() == VeilLevel::sealed; };
     context.authenticate = [this](std::function<void()> then) { authenticate(std::move(then)); };
     context.copyTexts = services_.copyClipTexts;
     context.openURL = services_.openURL;
-    context.floats = [this](const ClipText& text) { return floatingNotes().panel(text.id) != nullptr; };
-    context.toggleFloating = [this](const ClipText& text) { toggleFloatingNote(text); };
+    context.floats = [this](const ClipText& text) { return notes_->floatingNotes().panel(text.id) != nullptr; };
+    context.toggleFloating = [this](const ClipText& text) { notes_->toggleFloatingNote(text); };
     context.edit = [this](const ClipText& text) { editClipText(text); };
     context.shareItem = [this](QMenu& menu, const std::vector<ClipText>& texts) { return share_->clipMenuItem(menu, texts); };
     context.pasteQueueItem = [this](QMenu& menu, const std::string& text, std::function<void(std::function<void()>)> through) {

@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -37,7 +38,7 @@ void AppController::copyLanterns(const std::vector<Lantern>& lanterns, std::func
     };
     if (lanterns.empty() || !services_.writePasteboard) return done();
     // A single capture copied toward a chat or assistant application goes with its secrets covered.
-    if (lanterns.size() == 1 && shieldCopy(lanterns.front())) return done();
+    if (lanterns.size() == 1 && shield() && shield()->shieldCopy(lanterns.front())) return done();
     const std::uint64_t copy = ++copiesBegun_;
     std::vector<bool> scrubs;
     for (const auto& lantern : lanterns) scrubs.push_back(needsScrub(lantern));

@@ -6,6 +6,7 @@
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "OrvaneSystem/Desktop/FileTransferPortal.h"
 
 #include <QPointer>
@@ -52,7 +53,7 @@ LanternDragData::Producer AppController::beautifiedDragProducer(const Lantern& d
     QPointer<AppController> self(this);
     return [self, id = dragged.id, made]() -> std::optional<std::filesystem::path> {
         const auto now = self ? self->lantern(id) : std::nullopt;
-        if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
+        if (!now || self->privacyLock_->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
         const Made& drawn = made.get();
         if (!drawn) return self->outgoingFile(*now);
         if (drawn->reducedTo) self->showAlert(BrandKitFeature::reducedNote(now->fileURL, *drawn->reducedTo).toStdString());
@@ -68,7 +69,7 @@ LanternDragData::Producer AppController::dragProducer(const Lantern& dragged, bo
     return [self, id, item]() -> std::optional<std::filesystem::path> {
         // Looked up again: it may have been marked private since the drag began.
         const auto now = self ? self->lantern(id) : std::nullopt;
-        if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
+        if (!now || self->privacyLock_->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
         if (item) return self->smartDrop().provide(*item);
         return self->outgoingFile(*now);
     };

@@ -5,6 +5,7 @@
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Translate/TranslateFeature.h"
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
@@ -62,7 +63,7 @@ void AppController::applyScreenSharingVisibility() {
     // Any client of an X server can read the whole screen: no window can be kept out of a
     // recording, so the flag is only kept, and turning it on says so.
     floating_->hideFromCapture = settings_.hideFromScreenSharing();
-    if (floatingNotes_) floatingNotes_->hideFromCapture = settings_.hideFromScreenSharing();
+    notes_->followHideFromCapture();
 }
 
 void AppController::floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done) {

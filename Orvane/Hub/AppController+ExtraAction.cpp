@@ -78,7 +78,7 @@ void AppController::copyRedacted(const Lantern& lantern) const {
     const bool faces = settings_.enabledSensitiveKinds().contains(SensitiveKind::face);
     if (boxes.empty() && !faces) return;
     const auto findFaces = faces ? services_.faceRects : nullptr;
-    const Redactor::Style style = redactionStyle();
+    const Redactor::Style style = ShieldFeature::redactionStyle(settings_);
     QPointer<const AppController> self(this);
     pools_->start(WorkPools::Kind::largePictures, [self, lantern, boxes, findFaces, style]() mutable {
         if (findFaces)

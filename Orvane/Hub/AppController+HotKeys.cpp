@@ -3,8 +3,8 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Clipboard/ClipboardFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/QuickPaste/QuickPasteFeature.h"
-
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Strip/ClusterPolicy.h"
 
@@ -88,9 +88,9 @@ void AppController::registerHotKeys() {
         return [self, run] { if (self) run(*self); };
     };
     // Quick paste and the privacy keys run after the key event, once the grab has let go.
-    auto later = [self](void (AppController::*run)()) {
+    auto later = [self](void (*run)(AppController&)) {
         return [self, run] {
-            QMetaObject::invokeMethod(self.data(), [self, run] { if (self) (self.data()->*run)(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(self.data(), [self, run] { if (self) run(*self); }, Qt::QueuedConnection);
         };
     };
     bool refused = false;
@@ -112,13 +112,9 @@ void AppController::registerHotKeys() {
             else
                 hub.beginSearch(std::nullopt);
         }), true);
-    put(settings_.quickPasteShortcut(), quickPasteKey,
-        [self] {
-            QMetaObject::invokeMethod(self.data(), [self] { if (self) self->quickPaste().show(); }, Qt::QueuedConnection);
-        },
-        true);
-    put(settings_.veilShortcut(), veilKey, later(&AppController::toggleVeil), true);
-    put(settings_.wipeShortcut(), wipeKey, later(&AppController::askToWipe), false);
+    put(settings_.quickPasteShortcut(), quickPasteKey, later([](AppController& hub) { hub.quickPaste().show(); }), true);
+    put(settings_.veilShortcut(), veilKey, later([](AppController& hub) { hub.privacyLock().toggleVeil(); }), true);
+    put(settings_.wipeShortcut(), wipeKey, later([](AppController& hub) { hub.askToWipe(); }), false);
     if (refused && services_.logNotice) services_.logNotice("A shortcut is taken by another app");
 }
 

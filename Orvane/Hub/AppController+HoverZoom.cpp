@@ -3,6 +3,7 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
@@ -39,12 +40,12 @@ HoverZoom& AppController::hoverZoom() {
 void AppController::hoverChanged(const std::optional<LanternID>& lantern) {
     const std::optional<Lantern> found = lantern ? this->lantern(*lantern) : std::nullopt;
     std::optional<HoverZoom::Subject> subject;
-    if (found && veilLevel(*found) == VeilLevel::clear) subject = HoverZoom::Subject{*found};
+    if (found && privacyLock_->veilLevel(*found) == VeilLevel::clear) subject = HoverZoom::Subject{*found};
     hoverZoom().hover(subject);
     // A veiled recording still plays inside its veiled card; a sealed one never does. Leaving
     // every lantern ends the preview too, or the recording would loop on under no pointer.
     std::optional<Lantern> video;
-    if (found && found->kind == LanternKind::video && veilLevel(*found) != VeilLevel::sealed) video = found;
+    if (found && found->kind == LanternKind::video && privacyLock_->veilLevel(*found) != VeilLevel::sealed) video = found;
     windows_->videoPreview().hover(video, found ? services_.surface->lanternLayer(found->id) : nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Cloud/CloudSyncFeature.h"
 
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/StripRouter.h"
@@ -253,7 +254,7 @@ void AppController::finishBatch(const std::shared_ptr<Prepared>& batch, const st
     if (!anyHung) return;
     // The store writes again: the next wait for what it still refuses is short.
     refused_.resetDelay();
-    if (anyPrivate) rescheduleBurn();
+    if (anyPrivate) privateCaptures_->rescheduleBurn();
     // No update tells of lanterns hung on a strip not shown: they are read, and their tab counts
     // them, all the same.
     if (anyElsewhere) {

@@ -2,6 +2,7 @@
 
 #include "Orvane/Clipboard/AutomaticCopies.h"
 #include "Orvane/Ask/AskFeature.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Summaries/SummariesFeature.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
@@ -43,7 +44,7 @@ void AppController::loadAnalyzedIDs() {
                 else self->analyzed_.merge(ids);
                 self->analyzedLoaded_ = true;
                 self->analyzeNewLanterns();
-                if (const AskFeature* ask = self->askFeature(); ask && ask->backfillWaiting) self->backfillEmbeddings();
+                if (AskFeature* ask = self->askFeature()) ask->analyzedLoaded();
             },
             Qt::QueuedConnection);
     });
@@ -125,7 +126,7 @@ void AppController::analysisWritten(const LanternID& id) {
     // The private check is done: an automatic copy that waited for it goes now, or not at all.
     automaticCopies_->readingEnded(id);
     summarizer_->queue({id});
-    queueEmbedding(id);
+    if (AskFeature* ask = askFeature()) ask->queue(id);
     rules_.runAfterAnalysis(id);
     refreshVisual(id);
     // The new text may bring the lantern into the open search.
@@ -160,7 +161,7 @@ void AppController::markPrivateFromContent(const LanternID& id) {
         const auto analysis = services_.analysis->analysis(id);
         if (!analysis) return;
         const auto found = SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds());
-        if (PrivacyRules::hasPrivateContent(found)) setPrivate({id}, true);
+        if (PrivacyRules::hasPrivateContent(found)) privateCaptures_->setPrivate({id}, true);
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }

@@ -7,6 +7,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Strip/StripKeys.h"
 
@@ -126,7 +127,7 @@ std::vector<LanternID> AppController::actionTargets(const StripView& view, const
 
 bool AppController::isSealed(const LanternID& id) const {
     const auto found = lantern(id);
-    return found && veilLevel(*found) == VeilLevel::sealed;
+    return found && privacyLock_->veilLevel(*found) == VeilLevel::sealed;
 }
 
 void AppController::moveSelection(StripView& view, int step) {

@@ -10,6 +10,8 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/LanternIDs.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
@@ -46,7 +48,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     const auto found = lantern(id);
     if (!found) return nullptr;
     const Lantern clicked = *found;
-    if (veilLevel(clicked) == VeilLevel::sealed) return sealedLanternMenu(clicked);
+    if (privacyLock_->veilLevel(clicked) == VeilLevel::sealed) return sealedLanternMenu(clicked);
     const auto targets = menuTargets(view, clicked);
     const auto ids = idsOf(targets);
     auto menu = std::make_shared<QMenu>();
@@ -227,7 +229,7 @@ QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern
     QPointer<AppController> self(this);
     auto* item = new QAction(unmark ? menuText("Unmark Private") : menuText("Mark as Private"), &menu);
     item->setShortcut(QKeySequence(Qt::Key_L));
-    connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->togglePrivate(lanterns); });
+    connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->privateCaptures_->togglePrivate(lanterns); });
     return item;
 }
 

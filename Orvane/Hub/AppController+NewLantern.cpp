@@ -4,6 +4,7 @@
 
 #include "Orvane/Automation/CaptureShortcut.h"
 #include "Orvane/Clipboard/AutomaticCopies.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/AppSettings.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void AppController::installAutomaticCopies() {
         }
     };
     context.lantern = [this](const LanternID& id) { return lantern(id); };
-    context.veilLevel = [this](const Lantern& lantern) { return veilLevel(lantern); };
+    context.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
     context.pasteboardItem = [this](const Lantern& lantern) { return pasteboardItem(lantern, true, true, true); };
     context.writePasteboard = services_.writePasteboard;
     context.withdrawPasteboard = services_.withdrawPasteboard;

@@ -3,6 +3,8 @@
 // only through this gate, so the lock holds for the action wherever it is reached from.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -12,9 +14,9 @@ namespace orvane {
 bool AppController::ownerLets(GuardedAction action, const std::vector<Lantern>& concerned, std::function<void()> again) {
     // A capture marked private, or sealed by the lock, since the action was offered is judged as it is now.
     const bool sealed = std::ranges::any_of(concerned, [&](const Lantern& offered) {
-        return veilLevel(lantern(offered.id).value_or(offered)) == VeilLevel::sealed;
+        return privacyLock_->veilLevel(lantern(offered.id).value_or(offered)) == VeilLevel::sealed;
     });
-    if (!ownerMustConfirm(action, isLocked(), sealed)) return true;
+    if (!ownerMustConfirm(action, privacyLock_->isLocked(), sealed)) return true;
     authenticate(std::move(again));
     return false;
 }

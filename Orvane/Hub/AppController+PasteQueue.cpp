@@ -5,6 +5,8 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/PasteQueue/PastePayloadMaker.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QPointer>
@@ -15,10 +17,10 @@ void AppController::installPasteQueue() {
     QPointer<AppController> self(this);
     PastePayloadMaker::Context made;
     made.lantern = [this](const LanternID& id) { return lantern(id); };
-    made.veilLevel = [this](const Lantern& lantern) { return veilLevel(lantern); };
+    made.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
     made.veilPicture = [this](const LanternID& id) -> std::optional<QImage> {
-        const auto veil = privacy_->veils.find(id);
-        return veil == privacy_->veils.end() ? std::nullopt : std::optional(veil->second);
+        const QImage* veil = veilPictures_->veil(id);
+        return veil ? std::optional(*veil) : std::nullopt;
     };
     made.stripPicture = [this](const LanternID& id) -> std::optional<QImage> {
         const auto cached = thumbnails_.find(id);
@@ -49,9 +51,9 @@ void AppController::installPasteQueue() {
     context.withheld = [self](const PasteQueueItem& item) {
         const LanternID* id = item.lanternID();
         if (!self) return false;
-        if (!id) return self->isLocked();
+        if (!id) return self->privacyLock_->isLocked();
         const auto known = self->lantern(*id);
-        return !known || self->veilLevel(*known) == VeilLevel::sealed;
+        return !known || self->privacyLock_->veilLevel(*known) == VeilLevel::sealed;
     };
     context.showAlert = [self](const std::string& message) {
         if (self) self->showAlert(message);
@@ -60,7 +62,7 @@ void AppController::installPasteQueue() {
     auto feature = std::make_unique<PasteQueueFeature>(std::move(context));
     premium_->install(PremiumState::Slot::pasteQueue, std::move(feature));
     connect(this, &AppController::privacyChanged, this, [this] {
-        if (isLocked())
+        if (privacyLock_->isLocked())
             if (PasteQueueFeature* queue = pasteQueue()) queue->stop(PasteQueueStop::stopped);
     });
 }

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/MacKeyPress.h"
+#include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Input/MacKeyCodes.h"
@@ -37,7 +38,7 @@ void AppController::startFeatures() {
     // The sentence embedder is only worth its start-up while captures are read.
     if (settings_.textRecognitionEnabled()) {
         start(premium_->feature(Slot::ask));
-        prepareEmbedder();
+        if (AskFeature* ask = askFeature()) ask->prepareEmbedder();
     }
     start(premium_->feature(Slot::rules));
     start(premium_->feature(Slot::shared));

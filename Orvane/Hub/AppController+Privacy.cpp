@@ -6,6 +6,8 @@
 #include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Watch/WatchFeature.h"
 #include "Orvane/Watch/WatchPanel.h"
 #include "Orvane/Watch/WatchSession.h"
@@ -17,6 +19,7 @@
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
@@ -25,9 +28,6 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
-#include "OrvaneCore/Privacy/KeepingLimit.h"
-#include "OrvaneCore/Privacy/PrivacyRules.h"
-#include "OrvaneSystem/Desktop/SystemEvents.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Support/BackupExclusion.h"
 
@@ -41,56 +41,29 @@
 
 namespace orvane {
 
-namespace {
-
-int timerMilliseconds(double seconds) {
-    return static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(std::numeric_limits<int>::max())));
-}
-
-// A one-shot timer of the hub's, made on first use; coarse, so the system may bunch its wake-ups.
-QTimer* oneShot(QPointer<QTimer>& timer, AppController* owner, void (AppController::*fired)()) {
-    if (!timer) {
-        timer = new QTimer(owner);
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::CoarseTimer);
-        QObject::connect(timer, &QTimer::timeout, owner, fired);
-    }
-    return timer;
-}
-
-} // namespace
-
 // --- Levels and pictures ---
 
-bool AppController::isLocked() const { return privacy_->screen.locked; }
-bool AppController::isLockEnabled() const { return privacy_->lock.isEnabled; }
-
-VeilLevel AppController::veilLevel(const Lantern& lantern) const {
-    return privacy_->screen.veilLevel(lantern.isPrivate(), services_.clock->now());
-}
-
 std::optional<QImage> AppController::displayPicture(const Lantern& lantern) const {
-    if (veilLevel(lantern) == VeilLevel::clear) {
+    if (privacyLock_->veilLevel(lantern) == VeilLevel::clear) {
         const auto cached = thumbnails_.find(lantern.id);
         if (cached == thumbnails_.end()) return std::nullopt;
         return cached->second.image;
     }
-    const auto veil = privacy_->veils.find(lantern.id);
-    if (veil == privacy_->veils.end()) return std::nullopt;
-    return veil->second;
+    const QImage* veil = veilPictures_->veil(lantern.id);
+    if (!veil) return std::nullopt;
+    return *veil;
 }
 
 std::optional<QImage> AppController::revealPicture(const Lantern& lantern) const {
-    if (veilLevel(lantern) != VeilLevel::veiled) return std::nullopt;
+    if (privacyLock_->veilLevel(lantern) != VeilLevel::veiled) return std::nullopt;
     const auto cached = thumbnails_.find(lantern.id);
     if (cached == thumbnails_.end()) return std::nullopt;
     return cached->second.image;
 }
 
 void AppController::applyVeilLevels(LanternVisual& visual) const {
-    const auto veil = privacy_->veils.find(visual.lantern.id);
-    visual.applyVeil(veilLevel(visual.lantern),
-                     veil == privacy_->veils.end() ? std::nullopt : std::optional<QImage>(veil->second));
+    const QImage* veil = veilPictures_->veil(visual.lantern.id);
+    visual.applyVeil(privacyLock_->veilLevel(visual.lantern), veil ? std::optional<QImage>(*veil) : std::nullopt);
 }
 
 std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
@@ -98,14 +71,14 @@ std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
     // From the pictures, a few, not the basket, which may hold thousands.
     for (const auto& [id, thumbnail] : thumbnails_) {
         const Lantern* lantern = basketLantern(id);
-        if (!lantern || veilLevel(*lantern) == VeilLevel::clear) continue;
+        if (!lantern || privacyLock_->veilLevel(*lantern) == VeilLevel::clear) continue;
         const auto entry = pictures.find(lantern->id);
         // Never the clear picture in its place while the veil is not rendered yet.
-        const auto veil = privacy_->veils.find(lantern->id);
-        if (veil == privacy_->veils.end())
+        const QImage* veil = veilPictures_->veil(lantern->id);
+        if (!veil)
             pictures.erase(entry);
         else
-            entry->second.image = veil->second;
+            entry->second.image = *veil;
     }
     return pictures;
 }
@@ -121,7 +94,7 @@ std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
 
 void AppController::refreshPrivacy() {
     reloadLanterns();
-    copiedTexts_->setVeil(privacy_->screen.clipVeilLevel());
+    copiedTexts_->setVeil(privacyLock_->clipVeilLevel());
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.
@@ -137,7 +110,7 @@ void AppController::endUnclearPreviews() {
         const auto& subject = hoverZoom_->subject()->value;
         const auto* shown = std::get_if<Lantern>(&subject);
         const auto now = shown ? lantern(shown->id) : std::nullopt;
-        const VeilLevel level = shown ? (now ? veilLevel(*now) : VeilLevel::sealed) : privacy_->screen.clipVeilLevel();
+        const VeilLevel level = shown ? (now ? privacyLock_->veilLevel(*now) : VeilLevel::sealed) : privacyLock_->clipVeilLevel();
         if (level != VeilLevel::clear) hoverZoom_->hide();
     }
     VideoHoverPreview& video = windows_->videoPreview();
@@ -146,10 +119,33 @@ void AppController::endUnclearPreviews() {
 
 // --- Lock and unlock ---
 
-void AppController::lock(LockTrigger trigger) {
-    if (!privacy_->lock.lock(trigger)) return;
-    privacy_->screen.lock();
-    if (privacy_->resealTimer) privacy_->resealTimer->stop();
+void AppController::installPrivacyLock() {
+    PrivacyLock::Context context;
+    context.settings = &settings_;
+    context.now = [this] { return services_.clock->now(); };
+    context.idleSeconds = services_.idleSeconds;
+    if (services_.checkOwner)
+        context.checkOwner = [this](bool locked, std::function<void(bool)> done) {
+            const std::string reason = locked ? tr("unlock Orvane").toStdString() : tr("show private captures").toStdString();
+            services_.checkOwner(reason, std::move(done));
+        };
+    context.systemEvents = services_.systemEvents;
+    context.ownerAvailability = [this] { return ownerAvailability(); };
+    context.locked = [this] { takeCapturesOffScreen(); };
+    context.unlocked = [this] { bringBackAfterUnlock(); };
+    context.lifted = [this] { windows_->bringBackAfterUnlock(); };
+    context.refresh = [this] { refreshPrivacy(); };
+    context.settingsApplied = [this] {
+        privateCaptures_->rescheduleBurn();
+        veilWatch_->update();
+        refreshPrivacy();
+    };
+    context.ownerFirst = [this](GuardedAction action, std::function<void()> run) { ownerFirst(action, {}, std::move(run)); };
+    context.logError = [this](const std::string& message) { logError(message); };
+    privacyLock_ = std::make_unique<PrivacyLock>(std::move(context));
+}
+
+void AppController::takeCapturesOffScreen() {
     // Every window that shows a capture clear goes with the lock, and so does every watch panel,
     // which shows its region of the screen live.
     if (WatchFeature* watch = watchFeature())
@@ -175,28 +171,13 @@ void AppController::hideFloatingForLock() {
     }
 }
 
-void AppController::authenticate(std::function<void()> then) {
-    if (privacy_->isAuthenticating) return;
-    if (!services_.checkOwner) {
-        logError("Nobody can be asked to confirm the owner here, so nothing sealed opens");
-        return;
-    }
-    privacy_->isAuthenticating = true;
-    const std::string reason = isLocked() ? tr("unlock Orvane").toStdString() : tr("show private captures").toStdString();
-    QPointer<AppController> self(this);
-    services_.checkOwner(reason, [self, then = std::move(then)](bool confirmed) {
-        if (!self) return;
-        self->privacy_->isAuthenticating = false;
-        if (!confirmed) return;
-        self->didUnlock();
-        if (then) then();
-    });
+void AppController::bringBackAfterUnlock() {
+    for (const LanternID& id : std::exchange(privacy_->hiddenFloating, {}))
+        if (FloatingLanternPanel* panel = floating_->panel(id)) panel->orderFront();
+    windows_->bringBackAfterUnlock();
 }
 
-void AppController::changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store) {
-    if (KeepingLimit::keepsLess(now, next)) ownerFirst(GuardedAction::keepLess, {}, std::move(store));
-    else store();
-}
+void AppController::authenticate(std::function<void()> then) { privacyLock_->authenticate(std::move(then)); }
 
 OwnerGate AppController::ownerGate(std::vector<Lantern> shown) {
     QPointer<AppController> self(this);
@@ -209,39 +190,11 @@ OwnerGate AppController::ownerGate(std::vector<Lantern> shown) {
     };
 }
 
-void AppController::didUnlock() {
-    privacy_->lock.unlock();
-    privacy_->screen.open(services_.clock->now());
-    for (const LanternID& id : std::exchange(privacy_->hiddenFloating, {}))
-        if (FloatingLanternPanel* panel = floating_->panel(id)) panel->orderFront();
-    windows_->bringBackAfterUnlock();
-    // Private captures seal again on screen once their open time is over.
-    oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(timerMilliseconds(PrivacyScreen::openWindow));
-    rescheduleIdleTimer();
-    refreshPrivacy();
-}
-
-void AppController::rescheduleIdleTimer() {
-    if (privacy_->idleTimer) privacy_->idleTimer->stop();
-    const auto idle = services_.idleSeconds ? services_.idleSeconds() : std::nullopt;
-    // Where the idle time cannot be read, the lock never comes on idle.
-    if (!idle) return;
-    const auto next = privacy_->lock.nextIdleCheck(*idle);
-    if (!next) return;
-    oneShot(privacy_->idleTimer, this, &AppController::idleCheck)->start(timerMilliseconds(*next));
-}
-
-void AppController::idleCheck() {
-    if (const auto idle = services_.idleSeconds ? services_.idleSeconds() : std::nullopt)
-        lock(LockTrigger::idle(*idle));
-    rescheduleIdleTimer();
-}
-
 // --- Settings and start-up ---
 
 void AppController::startPrivacy() {
-    applyPrivacySettings(true);
-    installPrivacyObservers();
+    privacyLock_->start();
+    connect(&settings_, &AppSettings::excludeFromBackupsChanged, this, &AppController::applyBackupExclusion);
     applyBackupExclusion();
     // Scrubbed copies live for one run only. The sweep may start after this run has handed out its
     // first copies, so the last run's folder is moved aside at once (one rename) and emptied on a
@@ -265,42 +218,6 @@ OwnerAuthenticator::Availability AppController::ownerAvailability() const {
     // Until the first answer the password is assumed: a lock set at launch holds until the owner
     // check says nobody could open it.
     return ownerAvailability_->current().value_or(OwnerAuthenticator::Availability::passwordOnly);
-}
-
-void AppController::applyPrivacySettings(bool atLaunch) {
-    PrivacyScreen& screen = privacy_->screen;
-    AppLock& appLock = privacy_->lock;
-    screen.veilOn = settings_.veilOn();
-    screen.veilsWhenWatched = settings_.veilWhenWatched();
-    // A lock nobody could open counts as off; the setting itself stays as the user left it.
-    appLock.setEnabled(settings_.appLockEnabled() && ownerAvailability() != OwnerAuthenticator::Availability::unavailable);
-    appLock.idleTimeout = AppLock::idleTimeoutFor(settings_.appLockIdleMinutes());
-    if (atLaunch && appLock.lock(LockTrigger::of(LockTrigger::Kind::launch))) screen.lock();
-    if (!appLock.isLocked && screen.locked) {
-        screen.locked = false;
-        // The work the lock took off the screen is the person's again.
-        windows_->bringBackAfterUnlock();
-    }
-    rescheduleIdleTimer();
-    rescheduleBurn();
-    veilWatch_->update();
-    refreshPrivacy();
-}
-
-void AppController::installPrivacyObservers() {
-    if (privacy_->observersInstalled) return;
-    privacy_->observersInstalled = true;
-    if (const auto& events = services_.systemEvents) {
-        using Kind = LockTrigger::Kind;
-        connect(events.get(), &SystemEvents::screenLocked, this, [this] { lock(LockTrigger::of(Kind::screenLocked)); });
-        connect(events.get(), &SystemEvents::screensaverStarted, this, [this] { lock(LockTrigger::of(Kind::screensaver)); });
-        connect(events.get(), &SystemEvents::willSleep, this, [this] { lock(LockTrigger::of(Kind::sleep)); });
-    }
-    // A privacy setting changed anywhere reaches the running state.
-    for (auto changed : {&AppSettings::veilOnChanged, &AppSettings::veilWhenWatchedChanged,
-                         &AppSettings::appLockEnabledChanged, &AppSettings::appLockIdleMinutesChanged})
-        connect(&settings_, changed, this, [this] { applyPrivacySettings(false); });
-    connect(&settings_, &AppSettings::excludeFromBackupsChanged, this, &AppController::applyBackupExclusion);
 }
 
 std::vector<std::filesystem::path> AppController::backupLocations() const {
@@ -332,32 +249,6 @@ std::function<LanternStore::Counts()> AppController::lanternCounter() const {
 
 NetworkLog AppController::networkLog() const { return services_.networkLog ? services_.networkLog() : NetworkLog{}; }
 
-PrivacyChoices AppController::privacyChoices() const {
-    return {settings_.appLockEnabled(),     settings_.appLockIdleMinutes(),     settings_.veilOn(),
-            settings_.veilWhenWatched(),    settings_.privateFromApps(),        settings_.privateFromContent(),
-            settings_.privateApps(),        settings_.privateLifetimeMinutes(), settings_.scrubMetadata(),
-            settings_.excludeFromBackups()};
-}
-
-void AppController::changePrivacy(const PrivacyChoices& next) {
-    const PrivacyChoices now = privacyChoices();
-    if (!PrivacyChoices::weakens(now, next) && !PrivacyChoices::destroysSooner(now, next)) return writePrivacyChoices(next);
-    ownerFirst(GuardedAction::protectLess, {}, [this, next] { writePrivacyChoices(next); });
-}
-
-void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
-    settings_.setAppLockEnabled(choices.appLockEnabled);
-    settings_.setAppLockIdleMinutes(choices.appLockIdleMinutes);
-    settings_.setVeilOn(choices.veilOn);
-    settings_.setVeilWhenWatched(choices.veilWhenWatched);
-    settings_.setPrivateFromApps(choices.privateFromApps);
-    settings_.setPrivateFromContent(choices.privateFromContent);
-    settings_.setPrivateApps(choices.privateApps);
-    settings_.setPrivateLifetimeMinutes(choices.privateLifetimeMinutes);
-    settings_.setScrubMetadata(choices.scrubMetadata);
-    settings_.setExcludeFromBackups(choices.excludeFromBackups);
-}
-
 // --- Private captures ---
 
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
@@ -386,73 +277,6 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
             } catch (const std::exception&) {
             }
         });
-}
-
-void AppController::rescheduleBurn() {
-    if (burnTimer_) burnTimer_->stop();
-    if (!riverIn_) return;
-    if (const auto lifetime = PrivacyRules::lifetime(settings_.privateLifetimeMinutes())) burnPrivate(*lifetime);
-}
-
-void AppController::burnPrivate(double lifetime) {
-    // A burn under way plans the next itself once it is done.
-    if (privacy_->burning) return;
-    auto& store = *services_.store;
-    const Date now = services_.clock->now();
-    std::optional<Date> deadline;
-    try {
-        deadline = store.nextPrivateDeadline(lifetime);
-    } catch (const std::exception&) {
-    }
-    if (!deadline || *deadline > now) return planBurn(lifetime, deadline, false);
-    // What is due may be thousands of files, after a day away: they go to the trash on a worker.
-    privacy_->burning = true;
-    QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::removals, [self, store = services_.store, discard = services_.discardThumbnails,
-                                              cutoff = now.adding(-lifetime), lifetime] {
-        std::vector<LanternID> burnt;
-        std::optional<std::string> failure;
-        try {
-            const auto due = store->privateDue(cutoff);
-            std::vector<std::filesystem::path> files;
-            for (const auto& lantern : due) files.push_back(lantern.fileURL);
-            if (discard && !files.empty()) discard(files);
-            burnt = store->purgePrivate(cutoff);
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        std::optional<Date> next;
-        try {
-            next = store->nextPrivateDeadline(lifetime);
-        } catch (const std::exception&) {
-        }
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, burnt, failure, next, lifetime] {
-                if (!self) return;
-                self->privacy_->burning = false;
-                self->forgetPictures({burnt.begin(), burnt.end()});
-                // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
-                if (failure && !self->privacy_->burnFailed) self->logError("Private captures not burnt: " + *failure);
-                self->planBurn(lifetime, next, failure.has_value());
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void AppController::planBurn(double lifetime, std::optional<Date> deadline, bool failed) {
-    privacy_->burnFailed = failed;
-    // The lifetime may have changed while the burn went on.
-    if (PrivacyRules::lifetime(settings_.privateLifetimeMinutes()) != lifetime) return rescheduleBurn();
-    if (!deadline) return;
-    if (!burnTimer_) {
-        burnTimer_ = new QTimer(this);
-        burnTimer_->setSingleShot(true);
-        connect(burnTimer_, &QTimer::timeout, this, &AppController::rescheduleBurn);
-    }
-    const double least = failed ? burnRetrySeconds : 1.0;
-    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), least);
-    burnTimer_->start(timerMilliseconds(seconds));
 }
 
 } // namespace orvane

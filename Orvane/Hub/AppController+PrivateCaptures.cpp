@@ -1,17 +1,15 @@
-// Private captures by hand and by key: the mark and what follows it, the key gate of sealed
-// lanterns, and the lanterns the search leaves out while they are sealed.
+// Private captures' wiring, the key gate of sealed lanterns, and the lanterns the search leaves
+// out while they are sealed.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Clipboard/AutomaticCopies.h"
-#include "Orvane/Hub/LanternIDs.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Hub/PrivacyState.h"
-
-#include <QPointer>
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 namespace orvane {
 
@@ -23,34 +21,22 @@ constexpr std::array<std::uint32_t, 5> passThrough{53, 123, 124, 35, 51};
 
 } // namespace
 
-void AppController::togglePrivate(const std::vector<Lantern>& lanterns) {
-    if (lanterns.empty()) return;
-    const auto ids = idsOf(lanterns);
-    if (!lanterns.front().isPrivate()) {
-        setPrivate(ids, true);
-        return;
-    }
-    QPointer<AppController> self(this);
-    authenticate([self, ids] {
-        if (self) self->setPrivate(ids, false);
-    });
-}
-
-void AppController::setPrivate(const std::vector<LanternID>& ids, bool isPrivate) {
-    bool marked = false;
-    try {
-        services_.store->markPrivate(ids, isPrivate);
-        marked = true;
-    } catch (const std::exception& error) {
-        logError(std::string("Could not change the private mark: ") + error.what());
-    }
-    // Only a capture that really became private loses what was made from it, and the copy nobody
-    // asked for, if the clipboard still holds it.
-    if (marked && isPrivate) {
+void AppController::installPrivateCaptures() {
+    PrivateCaptures::Context context;
+    context.settings = &settings_;
+    context.store = services_.store;
+    context.now = [this] { return services_.clock->now(); };
+    context.riverIn = [this] { return riverIn_; };
+    context.onRemovalsWorker = [this](std::function<void()> job) { pools_->start(WorkPools::Kind::removals, std::move(job)); };
+    context.discardThumbnails = services_.discardThumbnails;
+    context.burnt = [this](const std::vector<LanternID>& burnt) { forgetPictures({burnt.begin(), burnt.end()}); };
+    context.madePrivate = [this](const std::vector<LanternID>& ids) {
         forgetDerivedData(ids);
         automaticCopies_->withdraw(ids);
-    }
-    rescheduleBurn();
+    };
+    context.authenticate = [this](std::function<void()> then) { privacyLock_->authenticate(std::move(then)); };
+    context.logError = [this](const std::string& message) { logError(message); };
+    privateCaptures_ = std::make_unique<PrivateCaptures>(std::move(context));
 }
 
 bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifiers,
@@ -60,10 +46,10 @@ bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifi
     if (!found) return false;
     const std::uint32_t held = modifiers & (KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control);
     if (keyCode == lKey && held == 0) {
-        togglePrivate({*found});
+        privateCaptures_->togglePrivate({*found});
         return true;
     }
-    if (veilLevel(*found) != VeilLevel::sealed) return false;
+    if (privacyLock_->veilLevel(*found) != VeilLevel::sealed) return false;
     if (std::ranges::find(passThrough, keyCode) != passThrough.end()) return false;
     if (keyCode == macFKey && held == KeyCombo::command) return false;
     authenticate();
@@ -71,7 +57,7 @@ bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifi
 }
 
 std::unordered_set<LanternID> AppController::sealedPrivateIDs() const {
-    if (privacy_->screen.privateIsOpen(services_.clock->now())) return {};
+    if (privacyLock_->privateIsOpen()) return {};
     std::unordered_set<LanternID> sealed;
     for (const auto& list : {lanterns_, basket_.toVector()})
         for (const auto& lantern : list)

@@ -5,6 +5,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverView.h"
 #include "Orvane/River/RiverWindow.h"
@@ -28,11 +29,11 @@ void AppController::installRiver() {
     context.drifting = [this] { return settings_.riverEnabled(); };
     context.keepDays = [this] { return settings_.riverDays(); };
     context.turnOn = [this] { settings_.setRiverEnabled(true); };
-    context.locked = [this] { return isLocked(); };
+    context.locked = [this] { return privacyLock_->isLocked(); };
     context.authenticate = [self](std::function<void()> then) {
         if (self) self->authenticate(std::move(then));
     };
-    context.veilLevel = [this](const Lantern& lantern) { return veilLevel(lantern); };
+    context.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
     context.query = [this](const std::string& trimmed) {
         auto [text, range, smartTitles] = searchTerms(trimmed);
         return LanternFinder::Query{std::move(text), range, smartTitles, std::nullopt};

@@ -3,6 +3,8 @@
 #include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Notes/FloatingNotes.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/QueryParser.h"
@@ -270,7 +272,7 @@ const std::string& AppController::foldedName(const Lantern& lantern) const {
 std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
     std::unordered_set<LanternID> veiled;
     const auto veil = [&](const Lantern& lantern) {
-        if (veilLevel(lantern) != VeilLevel::clear) veiled.insert(lantern.id);
+        if (privacyLock_->veilLevel(lantern) != VeilLevel::clear) veiled.insert(lantern.id);
     };
     std::ranges::for_each(lanterns_, veil);
     std::ranges::for_each(basket_, veil);
@@ -288,7 +290,7 @@ void AppController::switchModeToMatches() {
 
 void AppController::copyTopSearchResult() {
     // Locked, even the copied texts wait for the owner.
-    if (isLocked()) {
+    if (privacyLock_->isLocked()) {
         QPointer<AppController> self(this);
         authenticate([self] {
             if (self) self->copyTopSearchResult();
@@ -309,7 +311,7 @@ void AppController::copyTopSearchResult() {
     for (const auto& lantern : lanterns_) {
         if (searchMatches_ && !searchMatches_->contains(lantern.id)) continue;
         // A sealed capture is never copied without its owner.
-        if (veilLevel(lantern) == VeilLevel::sealed) continue;
+        if (privacyLock_->veilLevel(lantern) == VeilLevel::sealed) continue;
         candidates.push_back(lantern);
     }
     if (const Lantern* top = latest(candidates)) copyLantern(*top);
@@ -364,7 +366,7 @@ void AppController::clipHistoryChanged() {
     // queue), a sealed history waiting for it needs its key now.
     if (!texts.empty()) clipboard_->textsArrived();
     // A note follows its text: rendered again when it changed, closed when it left the history.
-    if (floatingNotes_) floatingNotes_->sync(texts);
+    notes_->sync(texts);
     clipboard_->setHasPinnedTexts(clipHistory_->hasPinned());
     if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
 }

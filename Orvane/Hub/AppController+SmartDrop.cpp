@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/PasteQueue/PasteQueueProvider.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
@@ -46,7 +47,7 @@ std::optional<SmartDrop::Item> AppController::prepareSmartDrop(const LanternID& 
     const auto known = lantern(id);
     if (!known || known->kind != LanternKind::image) return std::nullopt;
     const bool converts = settings_.smartDropEnabled();
-    std::vector<Rect> secrets = secretRegionsToHide(*known);
+    std::vector<Rect> secrets = shield() ? shield()->secretRegionsToHide(*known) : std::vector<Rect>();
     const bool scrubs = needsScrub(*known);
     if (!converts && secrets.empty() && !scrubs) return std::nullopt;
     SmartDrop::Source source;
@@ -59,7 +60,7 @@ std::optional<SmartDrop::Item> AppController::prepareSmartDrop(const LanternID& 
         source.pixelSize = std::pair(double(cached->second.originalSize.width()), double(cached->second.originalSize.height()));
     source.converts = converts;
     source.secrets = std::move(secrets);
-    source.style = redactionStyle();
+    source.style = ShieldFeature::redactionStyle(settings_);
     source.scrubs = scrubs;
     QPointer<AppController> self(this);
     source.name = [self, lantern = *known](const ExportPlan& plan) {

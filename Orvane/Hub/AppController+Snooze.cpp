@@ -2,6 +2,7 @@
 // operations that others call.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 
 namespace orvane {
@@ -21,7 +22,7 @@ void AppController::installSnooze() {
     context.ownApplicationID = services_.ownApplicationID.value_or("orvane");
     context.watchActivations = services_.watchActivations;
     context.systemEvents = services_.systemEvents;
-    context.veilLevel = [this](const Lantern& lantern) { return veilLevel(lantern); };
+    context.veilLevel = [this](const Lantern& lantern) { return privacyLock_->veilLevel(lantern); };
     context.picture = [this](const LanternID& id) -> const QImage* {
         const auto thumbnail = thumbnails_.find(id);
         return thumbnail == thumbnails_.end() ? nullptr : &thumbnail->second.image;

@@ -74,28 +74,13 @@ void AppController::installWatch() {
     context.activate = [](std::uint32_t window) { X11Windows::activate(window); };
     auto feature = std::make_unique<WatchFeature>(std::move(context));
     premium_->install(PremiumState::Slot::watch, std::move(feature));
-    connect(&settings_, &AppSettings::watchFramesPerSecondChanged, this, &AppController::retimeWatchedRegions);
+    connect(&settings_, &AppSettings::watchFramesPerSecondChanged, this, [this] {
+        if (WatchFeature* watch = watchFeature()) watch->retime();
+    });
 }
 
 WatchFeature* AppController::watchFeature() const {
     return dynamic_cast<WatchFeature*>(premium_->feature(PremiumState::Slot::watch));
-}
-
-void AppController::watchRegion() {
-    if (WatchFeature* watch = watchFeature()) watch->watchRegion();
-}
-
-void AppController::stopWatchingAll() {
-    if (WatchFeature* watch = watchFeature()) watch->stopWatchingAll();
-}
-
-int AppController::watchedRegionCount() const {
-    const WatchFeature* watch = watchFeature();
-    return watch ? static_cast<int>(watch->sessions().size()) : 0;
-}
-
-void AppController::retimeWatchedRegions() {
-    if (WatchFeature* watch = watchFeature()) watch->retime();
 }
 
 } // namespace orvane

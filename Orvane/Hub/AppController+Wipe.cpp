@@ -8,6 +8,7 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 
@@ -157,7 +158,7 @@ void AppController::discardThumbnails(const std::vector<Lantern>& lanterns) {
 void AppController::forgetPictures(const std::unordered_set<LanternID>& ids) {
     for (const LanternID& id : ids) {
         thumbnails_.erase(id);
-        privacy_->veils.erase(id);
+        veilPictures_->forget(id);
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
+#include "Orvane/Veil/VeilPictures.h"
 
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
@@ -76,7 +80,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
                    });
                }),
       lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(WindowRegistry::HubLinks{settingsPaneMaker(*this), [this] { return isLocked(); }})),
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(WindowRegistry::HubLinks{settingsPaneMaker(*this), [this] { return privacyLock_->isLocked(); }})),
       floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
@@ -84,10 +88,12 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     privacy_ = std::make_unique<PrivacyState>();
+    installPrivacyLock();
+    installPrivateCaptures();
     if (services_.ownerAvailability)
         // A changed answer may turn a lock nobody could open off, or one that can be opened on.
         ownerAvailability_ = std::make_unique<KeptOwnerAvailability>(services_.ownerAvailability,
-                                                                     [this] { applyPrivacySettings(false); });
+                                                                     [this] { privacyLock_->applySettings(false); });
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
@@ -95,6 +101,8 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSnooze();
     installSummaries();
     installVeilWatch();
+    installVeilPictures();
+    installNotes();
     installShield();
     installPasteQueue();
     installQuickPaste();
@@ -192,8 +200,8 @@ void AppController::start() {
     clipboard_->updateWatcher();
     startFeatures();
     connect(&settings_, &AppSettings::riverDaysChanged, this, &AppController::trimRiver);
-    rescheduleBurn();
-    connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, &AppController::rescheduleBurn);
+    privateCaptures_->rescheduleBurn();
+    connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, [this] { privateCaptures_->rescheduleBurn(); });
     followAnalysisSettings();
 
     locationTimer_ = new QTimer(this);
@@ -232,7 +240,7 @@ void AppController::riverLoaded() {
     // What waited for the whole river, so the main thread never read it: the trim to the days it
     // keeps, and the burn of private captures, some of which may lie on it.
     trimRiver();
-    rescheduleBurn();
+    privateCaptures_->rescheduleBurn();
 }
 
 void AppController::reconcileInbox() {
@@ -339,7 +347,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     for (const auto& [id, thumbnail] : thumbnails_)
         if (basketPlaces_.contains(id)) veiling.push_back(id);
     for (const auto& lantern : lanterns_) veiling.push_back(lantern.id);
-    storeVeils(veiling);
+    veilPictures_->render(veiling);
     checkMetadata(lanterns_);
     closeFloatingFor(update);
     updateFeatures(update);

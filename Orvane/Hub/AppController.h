@@ -83,8 +83,7 @@ class OpenWithFeature;
 class ShareFeature;
 class PreviewPanel;
 class SearchPreviewController;
-class FloatingNotes;
-class NoteEditorWindow;
+class NotesFeature;
 class StripView;
 class NotchAnnouncer;
 class AskFeature;
@@ -112,12 +111,15 @@ class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
 class VeilWatch;
+class VeilPictures;
 class RiverModel;
 class RoadmapConnection;
 class RiverWindowController;
 struct RiverPicture;
 struct ReportEntry;
 struct PrivacyState;
+class PrivacyLock;
+class PrivateCaptures;
 class SignalRestorer;
 class WindowRegistry;
 class EditorDocument;
@@ -135,18 +137,23 @@ class AppSettings;
 //
 // How a feature is added: it lives in its own folder, derives from Feature, owns its fields,
 // timers, queues and windows, and is handed a Context of callbacks for exactly what it reaches of
-// the hub (RiverFeature, SnoozeFeature, SummariesFeature, VeilWatch show the form). The hub builds
+// the hub (RiverFeature, SnoozeFeature, SummariesFeature, PrivacyLock, AskFeature show the form). The hub builds
 // that Context once, in the feature's AppController+Feature.cpp, holds the object (in a
 // PremiumState slot where the hooks below should reach it), and hands it the store's updates
 // through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
 // surface and the work pools reach it only as its Context gives them. What crosses features stays
-// here. A feature's worker answers check the feature's own lifetime (a QPointer or a token it
-// owns), never the hub's. A feature that hands captures out or removes them is given a callback
-// that passes the owner gate under its GuardedAction here (ShareFeature, CloudSyncFeature), so the
-// gate stays one place. Its texts go through its own tr() context, never hubText(), which looks in
-// the hub's context and belongs to the hub's own members; moving texts out of the hub moves their
-// messages to the feature's context in every language file (ClipboardFeature, CopiedTextActions,
-// QuickPasteFeature, PastePayloadMaker show it).
+// here. Callers reach the feature's own face through the hub's one accessor (`hub.privacyLock()
+// .lock(...)`), never through a hub function that only forwards. A feature's worker answers check
+// the feature's own lifetime (a QPointer or a token it owns), never the hub's. The owner gate stays
+// one place: a feature that needs the owner's check asks the hub's gate through its Context
+// (PrivacyLock's `ownerFirst`), and one that hands captures out or removes them is given a callback
+// that passes the gate under its GuardedAction here (ShareFeature, CloudSyncFeature). A feature's
+// texts go through its own tr() context, never hubText(), which looks in the hub's context and
+// belongs to the hub's own members; moving texts out of the hub moves their messages to the
+// feature's context in every language file (ClipboardFeature, CopiedTextActions, QuickPasteFeature,
+// PastePayloadMaker show it). A text that stays in the hub's context instead (the owner check's
+// reasons, NotesFeature's "could not be saved") is made in the hub's wiring and reaches the feature
+// as a callback.
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -490,13 +497,11 @@ public:
                         const std::optional<std::filesystem::path>& location);
 
     // --- Privacy (AppController+Privacy.cpp) ---
-    // The running privacy state every view obeys.
+    // The privacy lock and the screen every view obeys: the lock, its timers, the owner's check
+    // and the privacy settings' one door.
+    PrivacyLock& privacyLock() const { return *privacyLock_; }
+    // The pending wipe and the scrub's answers.
     const PrivacyState& privacy() const { return *privacy_; }
-    bool isLocked() const;
-    // The lock is on and someone can open it.
-    bool isLockEnabled() const;
-    // The level of one capture now (the copied-text cards' one level is copiedTexts().veil()).
-    VeilLevel veilLevel(const Lantern& lantern) const;
     // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
     // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
     std::optional<QImage> displayPicture(const Lantern& lantern) const;
@@ -509,18 +514,8 @@ public:
     std::unordered_map<LanternID, QImage> basketReveals() const;
     // Applies the privacy screen everywhere after it changed.
     void refreshPrivacy();
-    // Locks when the lock's rule allows the trigger: seals the screen, takes every window that
-    // shows a capture off the screen (the basket, quick paste, the preview, the search, the pointer's
-    // previews, the floating lanterns until the owner unlocks) and refreshes. Nothing when the rule
-    // says no.
-    void lock(LockTrigger trigger);
-    // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
-    // unlocks and opens private captures, then runs `then`. While a check is on screen another
-    // request is dropped, its action with it; a refusal changes nothing.
+    // The strip view's way to the owner's check (PrivacyLock::authenticate).
     void authenticate(std::function<void()> then = {}) override;
-    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
-    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
-    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
     // The owner gate every guarded action passes under its name (AppController+OwnerGate.cpp):
     // true when the action may run now; otherwise the owner is asked and `again` runs once they
     // confirmed, and nothing runs on a refusal. `concerned` are the captures it would hand out, as
@@ -541,42 +536,20 @@ public:
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
     QuickPasteFeature& quickPaste() { return *quickPaste_; }
-    void didUnlock();
-    // The idle timer after an input, a lock or a settings change; fires into idleCheck.
-    void rescheduleIdleTimer();
-    void idleCheck();
-    // Once at start: the settings (sealing a lock that is on), the system's events, the backup marks,
-    // and the scrubbed copies of the last run removed.
+    // Once at start: the lock (its settings, sealing a lock that is on, and the system's events),
+    // the backup marks, and the scrubbed copies of the last run removed.
     void startPrivacy();
-    void applyPrivacySettings(bool atLaunch);
-    void installPrivacyObservers();
     // Marks the application's data as excluded from backups, or includes it again, off the main thread.
     void applyBackupExclusion();
     std::vector<std::filesystem::path> backupLocations() const;
     OwnerAuthenticator::Availability ownerAvailability() const;
-    // The privacy settings as they stand, and the one way the settings change them: while locked, a
-    // change that lowers protection waits for the owner and is applied only after success.
-    PrivacyChoices privacyChoices() const;
-    void changePrivacy(const PrivacyChoices& next);
 
-    // Private captures go to the trash once they were private for the set lifetime; the timer
-    // wakes for the next one due.
-    void rescheduleBurn();
-    // What was made from captures that just became private: their titles and desktop-search items.
-    void forgetDerivedData(const std::vector<LanternID>& ids);
-    QTimer* burnTimer() const { return burnTimer_; }
-    // The pause after a burn the store refused.
-    static constexpr double burnRetrySeconds = 60;
+    // Private captures: the mark by hand and the burn of those past their lifetime.
+    PrivateCaptures& privateCaptures() const { return *privateCaptures_; }
     // Removes the cached thumbnails of lanterns about to go, memory and disk.
     void discardThumbnails(const std::vector<Lantern>& lanterns);
 
     // --- Private captures (AppController+PrivateCaptures.cpp) ---
-    // The first lantern decides: a public one makes them all private at once, a private one makes
-    // them all public, but only after the owner confirmed.
-    void togglePrivate(const std::vector<Lantern>& lanterns);
-    // The store's mark, then what follows a mark that held: what was made from newly private
-    // captures is forgotten. The burn is rescheduled either way.
-    void setPrivate(const std::vector<LanternID>& ids, bool isPrivate);
     // A key on the strip for its target lantern, with the Mac key code and the modifier bits held
     // (Caps Lock, keypad and function bits already left out): L alone toggles the mark; on a sealed
     // lantern every key but Escape, the arrows, P, Delete and Command-F asks for the owner and is
@@ -586,16 +559,10 @@ public:
     std::unordered_set<LanternID> sealedPrivateIDs() const;
 
     // --- Veil and screen watching (AppController+Veil.cpp) ---
-    // The veil switch, flipped by its shortcut and menu item.
-    void toggleVeil();
     // The watch of whether someone may see the screen, which the veil follows when asked to.
     VeilWatch& veilWatch() const { return *veilWatch_; }
-    // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
-    void storeVeils(const std::vector<Lantern>& lanterns);
-    void storeVeils(const std::vector<LanternID>& ids);
-    // Keeps only the veils of these lanterns.
-    void pruneVeils(const std::unordered_set<LanternID>& keep);
-    static constexpr std::size_t veilLimit = 600;
+    // The veil pictures of the strip's and the basket's lanterns, rendered ahead.
+    VeilPictures& veilPictures() const { return *veilPictures_; }
 
     // --- Wipe with undo (AppController+Wipe.cpp) ---
     // Takes every unpinned lantern (basket and snoozed ones too) off screen at once and offers an
@@ -874,13 +841,7 @@ public:
     CopiedTextHistory& clipHistory() const { return *clipHistory_; }
 
     // --- Floating notes and the note editor (AppController+Notes.cpp) ---
-    FloatingNotes& floatingNotes();
-    // Closes the text's note when it floats, else floats it from its card.
-    void toggleFloatingNote(const ClipText& text);
-    NoteEditorWindow* noteEditor() const;
-    // Replaces the copied text's text (and rich flavour); none when kept, else why not.
-    std::optional<QString> saveEditedClipText(const Uuid& id, const std::string& text,
-                                              std::optional<std::vector<std::uint8_t>> rich);
+    NotesFeature& notes() const { return *notes_; }
 
     // Content analysis: every image on the strip and in the basket is analysed once, off the main
     // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
@@ -891,24 +852,10 @@ public:
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
-    // The asking feature's state; none while another object holds the slot.
+    // The asking feature: its queue of sentence vectors; none while another object holds the slot.
     AskFeature* askFeature() const;
     // Where the vectors are kept; none in a hub without a database.
     std::shared_ptr<SQLiteEmbeddingIndex> embeddingIndex() const { return services_.embeddings; }
-    // Asks the embedder once to get ready (again after a failure, on the next analysed lantern).
-    void prepareEmbedder();
-    void embedderPrepared(bool ready);
-    // Queues the vectors every analysed, non-private image still lacks for the current model, newest
-    // first, after dropping those of lanterns that are gone or private.
-    void backfillEmbeddings();
-    // A lantern's analysis was stored: its vector is queued, or the embedder is asked to get ready
-    // first (its catch-up then finds the lantern).
-    void queueEmbedding(const LanternID& id);
-    void enqueueEmbeddings(const std::vector<LanternID>& ids);
-    // From `from` on, a slice at a time.
-    void enqueueEmbeddings(const std::shared_ptr<const std::vector<LanternID>>& ids, std::size_t from);
-    void embedNext();
-    void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
 
     // --- Feature hooks (AppController+PremiumHooks.cpp) ---
@@ -939,25 +886,12 @@ public:
     std::optional<Lantern> lantern(const LanternID& id) const;
 
     // --- Secret shield (AppController+Shield.cpp) ---
+    // Its covered copies toward chat and assistant applications; none while another object holds the slot.
     ShieldFeature* shield() const;
-    // The boxes of the lantern's tokens and secrets from its stored analysis; none while the shield
-    // is off, for anything but an image, or before it was analysed.
-    std::vector<Rect> secretRegionsToHide(const Lantern& lantern) const;
-    // With a chat, e-mail or assistant application in front and secrets to hide: the clipboard gets
-    // only a PNG with them covered (and the marker), "Copied" shows, and the answer is how many were
-    // hidden. None when the shield does not apply: the caller makes its ordinary copy.
-    std::optional<int> shieldCopy(const Lantern& lantern) const;
-    Redactor::Style redactionStyle() const;
 
     // --- Watched screen regions (AppController+Watch.cpp) ---
+    // The watched regions, their selection and their sessions; none while another object holds the slot.
     WatchFeature* watchFeature() const;
-    // "Watch a Screen Region…": the region selection, or the alert when three are watched.
-    void watchRegion();
-    void stopWatchingAll();
-    // How many regions are watched now (the settings' row title and buttons follow it).
-    int watchedRegionCount() const;
-    // The frame rate or Low Power changed: every watched region looks at its new pace.
-    void retimeWatchedRegions();
 
     // --- Scrolling capture (AppController+ScrollingCapture.cpp) ---
     // "Scrolling Capture…": a new session replaces (and first ends) any running one.
@@ -1251,12 +1185,20 @@ private:
     std::unique_ptr<OpenWithFeature> openWith_;
     void logError(const std::string& message) const;
     void installVoiceNotes();
-    void burnPrivate(double lifetime);
-    // The burn timer set for the next deadline (the pause after a refusal when `failed`).
-    void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
-    void writePrivacyChoices(const PrivacyChoices& choices);
-    void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
+    // What was made from captures that just became private: their titles, vectors and desktop-search items.
+    void forgetDerivedData(const std::vector<LanternID>& ids);
+    void installPrivateCaptures();
+    std::unique_ptr<PrivateCaptures> privateCaptures_;
+    // The lock's wiring, and what its coming and going does to the windows of every feature: every
+    // window that shows a capture goes (the basket, quick paste, the preview, the search, the
+    // pointer's previews, the floating lanterns until the owner unlocks), and comes back after.
+    void installPrivacyLock();
+    void takeCapturesOffScreen();
+    void bringBackAfterUnlock();
+    std::unique_ptr<PrivacyLock> privacyLock_;
     void installVeilWatch();
+    void installVeilPictures();
+    std::unique_ptr<VeilPictures> veilPictures_;
     std::unique_ptr<VeilWatch> veilWatch_;
     void showWipeHUD();
     void dismissWipeHUD();
@@ -1414,7 +1356,6 @@ private:
 
     std::unique_ptr<ClipboardFeature> clipboard_;
     QTimer* locationTimer_ = nullptr;
-    QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
 
     RevealController reveal_;
@@ -1554,10 +1495,11 @@ private:
     std::unique_ptr<PreviewPanel> preview_;
     // The one open search preview, a child of the hub; it goes when its window closes.
     QPointer<QObject> searchPreview_;
-    std::unique_ptr<FloatingNotes> floatingNotes_;
-    // The open "Edit Text" window, which deletes itself as it closes.
-    QPointer<QWidget> noteEditor_;
-    void openNoteEditor(const ClipText& text);
+    std::unique_ptr<NotesFeature> notes_;
+    void installNotes();
+    // Replaces the copied text's text (and rich flavour); none when kept, else why not.
+    std::optional<QString> saveEditedClipText(const Uuid& id, const std::string& text,
+                                              std::optional<std::vector<std::uint8_t>> rich);
     // The user's calendar, in which snooze times and read dates are reckoned.
     Calendar calendar() const;
     void installSnooze();

@@ -7,6 +7,7 @@
 #include "Orvane/Clipboard/ClipboardFeature.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ProblemReport.h"
@@ -162,15 +163,15 @@ void HubStatusMenu::configureStripOverlay() {
 
 // Through the hub: while locked, lifting the veil waits for the owner as it does in the settings.
 void HubStatusMenu::toggleVeil() {
-    if (hub_) hub_->toggleVeil();
+    if (hub_) hub_->privacyLock().toggleVeil();
 }
-bool HubStatusMenu::isLocked() const { return hub_ && hub_->isLocked(); }
-bool HubStatusMenu::isLockEnabled() const { return hub_ && hub_->isLockEnabled(); }
+bool HubStatusMenu::isLocked() const { return hub_ && hub_->privacyLock().isLocked(); }
+bool HubStatusMenu::isLockEnabled() const { return hub_ && hub_->privacyLock().isLockEnabled(); }
 void HubStatusMenu::authenticate() {
     if (hub_) hub_->authenticate();
 }
 void HubStatusMenu::lockNow() {
-    if (hub_) hub_->lock(LockTrigger::of(LockTrigger::Kind::manual));
+    if (hub_) hub_->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
 }
 bool HubStatusMenu::hasPendingWipe() const { return hub_ && hub_->hasPendingWipe(); }
 void HubStatusMenu::wipe() {

@@ -1,7 +1,5 @@
 #pragma once
 #include "OrvaneCore/Model/LanternID.h"
-#include "OrvaneCore/Privacy/AppLock.h"
-#include "OrvaneCore/Privacy/PrivacyScreen.h"
 
 #include <QImage>
 #include <QPointer>
@@ -20,25 +18,13 @@ namespace orvane {
 
 class WipeHUD;
 
-// The running application's privacy, held by the hub for the life of the process and read and
+// The running application's privacy beside the lock (which PrivacyLock keeps) and the veil pictures
+// (VeilPictures): the pending wipe and the scrub's answers, held by the hub for the life of the process and read and
 // changed on the main thread only.
 struct PrivacyState {
-    // What every view obeys; everything off at start.
-    PrivacyScreen screen;
-    // Off, never on idle, not locked until the settings are carried in.
-    AppLock lock;
-    // Rendered veil pictures by lantern.
-    std::unordered_map<LanternID, QImage> veils;
-    // One-shot: the next idle check, and the reseal after an unlock. Owned by the hub.
-    QPointer<QTimer> idleTimer;
-    QPointer<QTimer> resealTimer;
-    // An owner check is on screen: one at a time.
-    bool isAuthenticating = false;
     // The floating lanterns the lock took off the screen, oldest first: the owner's unlock brings
     // back those still open.
     std::vector<LanternID> hiddenFloating;
-    // The system's lock, screen-saver and sleep events reach the lock (installed once).
-    bool observersInstalled = false;
 
     // The lanterns of a wipe that can still be undone; none while no wipe is pending.
     std::optional<std::unordered_set<LanternID>> pendingWipe;
@@ -54,10 +40,6 @@ struct PrivacyState {
     std::vector<std::function<void()>> wipeWaiters;
     bool wipeProgressShown = false;
 
-    // A burn the store refused is tried again after a pause, and said once until one succeeds.
-    bool burnFailed = false;
-    // A burn's files are going on a worker; the next is planned once it is done.
-    bool burning = false;
     // Whether each image file carries metadata the scrub removes, as read once this run.
     std::unordered_map<std::string, bool> metadataChecked;
 };

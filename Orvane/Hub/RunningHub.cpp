@@ -6,9 +6,11 @@
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/OpenWith/OpenWithFeature.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Watch/WatchFeature.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
@@ -64,6 +66,12 @@ RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOw
           settings, withOwnerCheck(HubServices::desktop(environment), std::move(ownerCheck)))) {}
 
 RunningHub::~RunningHub() = default;
+
+bool RunningHub::isLocked() const { return controller_->privacyLock().isLocked(); }
+
+void RunningHub::watchRegion() {
+    if (WatchFeature* watch = controller_->watchFeature()) watch->watchRegion();
+}
 
 std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
     return std::make_unique<RunningHub>(settings, environment, ownerCheckOptions());

@@ -51,7 +51,7 @@ public:
     void showRiver(const std::optional<LanternID>& scrollTo) override;
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
-    void watchRegion() override { controller_->watchRegion(); }
+    void watchRegion() override;
     void pasteInSequence(const std::vector<Lantern>& lanterns) override;
     void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
     void applyFocusFilter(bool quietStrip, bool pauseClipboard) override;
@@ -60,7 +60,7 @@ public:
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }
     void hangFiles(const std::vector<std::filesystem::path>& files) override;
 
-    bool isLocked() const override { return controller_->isLocked(); }
+    bool isLocked() const override;
     void authenticate(std::function<void()> then) override;
 
     bool hasPendingWipe() const override { return controller_->hasPendingWipe(); }

@@ -9,6 +9,7 @@
 #include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Hub/ToolSectionContexts.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Roadmap/RoadmapPane.h"
 #include "Orvane/Rules/RulesPane.h"
@@ -26,6 +27,7 @@
 #include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
 #include "Orvane/Translate/TranslateSettingsSection.h"
+#include "Orvane/Watch/WatchFeature.h"
 #include "Orvane/Watch/WatchSettingsSection.h"
 
 #include <QPointer>
@@ -50,7 +52,7 @@ public:
     void registerHotKeys() override { hub_.registerHotKeys(); }
     void releaseHotKey(std::uint32_t id) override { hub_.releaseHotKey(id); }
     void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store) override {
-        hub_.changeKeepingLimit(now, next, std::move(store));
+        hub_.privacyLock().changeKeepingLimit(now, next, std::move(store));
     }
     void openCapturesFolder(const std::filesystem::path& folder) override { hub_.openCapturesFolder(folder); }
     HoverZoom& hoverZoom() override { return hub_.hoverZoom(); }
@@ -116,9 +118,16 @@ public:
     std::function<std::int64_t()> riverCounter() const override { return hub_.riverCounter(); }
     void refreshRiver() override { hub_.refreshRiver(); }
     void showRiver(const std::optional<LanternID>& lantern) override { hub_.showRiver(lantern); }
-    int watchedRegionCount() const override { return hub_.watchedRegionCount(); }
-    void watchRegion() override { hub_.watchRegion(); }
-    void stopWatchingAll() override { hub_.stopWatchingAll(); }
+    int watchedRegionCount() const override {
+        const WatchFeature* watch = hub_.watchFeature();
+        return watch ? static_cast<int>(watch->sessions().size()) : 0;
+    }
+    void watchRegion() override {
+        if (WatchFeature* watch = hub_.watchFeature()) watch->watchRegion();
+    }
+    void stopWatchingAll() override {
+        if (WatchFeature* watch = hub_.watchFeature()) watch->stopWatchingAll();
+    }
     void startScrollingCapture() override { hub_.startScrollingCapture(); }
 };
 
@@ -177,12 +186,12 @@ public:
         QObject::connect(&hub, &AppController::privacyChanged, this, &PrivacyControls::privacyChanged);
     }
 
-    PrivacyChoices privacyChoices() const override { return hub_.privacyChoices(); }
-    void changePrivacy(const PrivacyChoices& next) override { hub_.changePrivacy(next); }
-    const PrivacyState& privacy() const override { return hub_.privacy(); }
-    bool isLocked() const override { return hub_.isLocked(); }
+    PrivacyChoices privacyChoices() const override { return hub_.privacyLock().choices(); }
+    void changePrivacy(const PrivacyChoices& next) override { hub_.privacyLock().change(next); }
+    bool isLockEnabled() const override { return hub_.privacyLock().isLockEnabled(); }
+    bool isLocked() const override { return hub_.privacyLock().isLocked(); }
     OwnerAuthenticator::Availability ownerAvailability() const override { return hub_.ownerAvailability(); }
-    void lock(LockTrigger trigger) override { hub_.lock(trigger); }
+    void lock(LockTrigger trigger) override { hub_.privacyLock().lock(trigger); }
     void authenticate(std::function<void()> then) override { hub_.authenticate(std::move(then)); }
     void askToWipe() override { hub_.askToWipe(); }
     void makePrivacyReport(QObject* context, std::function<void(PrivacyReport)> done) override {

@@ -198,7 +198,8 @@ public:
 
     virtual PrivacyChoices privacyChoices() const = 0;
     virtual void changePrivacy(const PrivacyChoices& next) = 0;
-    virtual const PrivacyState& privacy() const = 0;
+    // The lock is on and someone can open it.
+    virtual bool isLockEnabled() const = 0;
     virtual bool isLocked() const = 0;
     virtual OwnerAuthenticator::Availability ownerAvailability() const = 0;
     virtual void lock(LockTrigger trigger) = 0;

@@ -1,6 +1,6 @@
 #include "Orvane/Settings/Panes/LockSection.h"
 
-#include "Orvane/Hub/PrivacyState.h"
+#include "OrvaneCore/Privacy/AppLock.h"
 #include "Orvane/Settings/Panes/MinuteChoiceLabel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
@@ -87,7 +87,7 @@ QWidget* LockSection::lockNowRow() {
         connect(lockNowButton_, &QPushButton::clicked, this, [controller] { controller->authenticate(); });
         return new SettingsRow(tr("Orvane is locked"), std::nullopt, false, lockNowButton_);
     }
-    if (!controller_.privacy().lock.isEnabled) return nullptr;
+    if (!controller_.isLockEnabled()) return nullptr;
     lockNowButton_ = new QPushButton(tr("Lock"));
     connect(lockNowButton_, &QPushButton::clicked, this,
             [controller] { controller->lock(LockTrigger::of(LockTrigger::Kind::manual)); });

@@ -4,6 +4,7 @@
 
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
@@ -206,7 +207,7 @@ TEST(SearchPreview, WithoutAStoredAnalysisThePictureOpensUnmarkedAndTheLockClose
     EXPECT_TRUE(preview->boxes().empty());
     EXPECT_TRUE(preview->window().findChildren<QLabel*>("LiveTextLine").empty());
 
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_TRUE(serveUntil([&] { return preview.isNull(); })) << "the lock takes the picture off the screen";
     EXPECT_FALSE(hub.reveal().menuIsOpen());
 }

@@ -2,7 +2,10 @@
 // filled after every store update, the owner asked first while locked, and its four actions
 // (restore, drift, empty, search) with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
+
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
@@ -370,7 +373,7 @@ TEST(Basket, TheSearchFindsFileNamesAndRecognisedTextButNeverTheTextOfASealedCap
 TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     BasketHub h("capacity=1\nappLockEnabled=true\n");
     auto& hub = h.start();
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     hub.showBasket("");
     EXPECT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     EXPECT_FALSE(h.basket());
@@ -379,7 +382,7 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     h.answerOwner(false);
     serveUntil([] { return false; }, 50);
     EXPECT_FALSE(h.basket());
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
 
     hub.showBasket("again");
     h.answerOwner(true);
@@ -387,7 +390,7 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     EXPECT_EQ(h.basket()->model().query(), "again");
 
     // Locking puts the open basket away.
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(h.shown());
 }
 
@@ -404,7 +407,7 @@ TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOne
     // The strip's own, and with the panel closed at most 40 of the basket's: the top it opens on.
     const std::size_t bound = 3 + 40;
     EXPECT_LE(hub.thumbnails().size(), bound);
-    EXPECT_LE(hub.privacy().veils.size(), bound);
+    EXPECT_LE(hub.veilPictures().pictures().size(), bound);
     for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
     for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(hub.thumbnails().contains(hub.basket()[i].id)) << "the top stays";
 }

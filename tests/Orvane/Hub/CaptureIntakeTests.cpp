@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
+
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include <QTimer>
 
 using namespace orvane;
@@ -335,23 +337,23 @@ TEST(CaptureIntake, PrivateCapturesBurnAfterTheirLifetimeButPinnedOnesStay) {
     const auto pinned = hub.hangCapture(h.capture("pinned.png"));
     ASSERT_TRUE(secret && secret->isPrivate());
     h.store->pin(pinned->id, LanternStore::pinLimit);
-    ASSERT_TRUE(hub.burnTimer() && hub.burnTimer()->isActive());
-    EXPECT_NEAR(hub.burnTimer()->interval(), 60000, 1000);
+    ASSERT_TRUE(hub.privateCaptures().burnTimer() && hub.privateCaptures().burnTimer()->isActive());
+    EXPECT_NEAR(hub.privateCaptures().burnTimer()->interval(), 60000, 1000);
 
     h.clock->advance(61);
-    hub.rescheduleBurn();
-    ASSERT_TRUE(serveUntil([&] { return h.store->allLanterns().size() == 1 && !hub.privacy().burning; }));
+    hub.privateCaptures().rescheduleBurn();
+    ASSERT_TRUE(serveUntil([&] { return h.store->allLanterns().size() == 1 && !hub.privateCaptures().isBurning(); }));
 
     const auto left = h.store->allLanterns();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_TRUE(left.front().isPinned());
     EXPECT_EQ(left.front().fileURL.filename(), "pinned.png");
-    EXPECT_FALSE(hub.burnTimer()->isActive());
+    EXPECT_FALSE(hub.privateCaptures().burnTimer()->isActive());
 
     // No lifetime keeps them.
     h.settings->setPrivateLifetimeMinutes(0);
     const auto kept = hub.hangCapture(h.capture("kept.png"));
     h.clock->advance(3600);
-    hub.rescheduleBurn();
+    hub.privateCaptures().rescheduleBurn();
     EXPECT_TRUE(h.store->lantern(kept->id));
 }

@@ -1,6 +1,9 @@
 #include "Orvane/Clipboard/CopiedTextHistory.h"
 #include "Orvane/Clipboard/CopiedTextActions.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripController.h"
 #include "Orvane/Strip/StripView.h"
 
@@ -126,7 +129,7 @@ TEST(ClipTextActions, ReturnCopiesTheSelectionOrTheFirstVisibleTextAndDeleteNeed
     EXPECT_FALSE(world.hub->copiedTexts().handleKey(view, deleteKey, 0));
     view.setClipSelection({clips[1].id});
     EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, spaceKey, 0)) << "the one selected text floats";
-    EXPECT_TRUE(world.hub->floatingNotes().panel(clips[1].id));
+    EXPECT_TRUE(world.hub->notes().floatingNotes().panel(clips[1].id));
     EXPECT_TRUE(world.hub->copiedTexts().handleKey(view, deleteKey, 0));
     EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
     EXPECT_TRUE(serveUntil([&] { return world.hub->clipHistory().texts().size() == 1 && world.hub->clipHistory().texts().front().text == "newer"; }));
@@ -154,7 +157,7 @@ TEST(ClipTextActions, CtrlClickTogglesATextInTheSelectionAndAPlainClickCopiesItA
 TEST(ClipTextActions, LockedTheStripDrawsEveryCopiedTextSealedAndAClickTheMenuAndCtrlCWaitForTheOwner) {
     ClipHub world("appLockEnabled=true\n");
     StripController& strip = world.startOnRealStrip();
-    ASSERT_TRUE(world.hub->isLocked());
+    ASSERT_TRUE(world.hub->privacyLock().isLocked());
     world.hub->setStripMode(StripMode::clipboard);
     const auto clips = world.add({"https://example.com/reset?token=Q7xk2Lm9Pz4Rt8Wb"});
     StripView& view = strip.view();
@@ -181,7 +184,7 @@ TEST(ClipTextActions, LockedTheStripDrawsEveryCopiedTextSealedAndAClickTheMenuAn
     EXPECT_EQ(world.ownerAsked.size(), 4u);
     EXPECT_TRUE(world.copied.empty());
     EXPECT_TRUE(world.opened.empty());
-    EXPECT_TRUE(world.hub->isLocked());
+    EXPECT_TRUE(world.hub->privacyLock().isLocked());
 
     // A text copied meanwhile hangs sealed too.
     world.add({"sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"});

@@ -132,8 +132,8 @@ AppController& startHub(Hub& h, Library& library) {
 // The queue has nothing left to do: no preparation, no job and nothing waiting.
 bool settled(AppController& hub) {
     const AskFeature* ask = hub.askFeature();
-    return ask && !hub.isAnalyzing() && !ask->preparingEmbedder && !ask->isEmbedding && ask->pending.empty() &&
-           !ask->backfillWaiting;
+    return ask && !hub.isAnalyzing() && !ask->preparingEmbedder() && !ask->isEmbedding() && ask->pending().empty() &&
+           !ask->backfillWaiting();
 }
 
 std::vector<LanternID> hangAll(Hub& h, const std::vector<std::string>& names) {
@@ -166,7 +166,7 @@ TEST(EmbeddingQueue, EachAnalysedImageGetsOneVectorOfItsTitleAndLinesOnceARun) {
 
     // Asked again in this run (a second analysis), nothing is embedded twice.
     const auto before = library.model->embedded().size();
-    for (const auto& id : ids) hub.queueEmbedding(id);
+    for (const auto& id : ids) hub.askFeature()->queue(id);
     ASSERT_TRUE(serveUntil([&] { return settled(hub); }));
     EXPECT_EQ(library.model->embedded().size(), before);
     EXPECT_TRUE(std::find(h.notices.begin(), h.notices.end(), unavailable) == h.notices.end());
@@ -177,7 +177,7 @@ TEST(EmbeddingQueue, APrivateLanternIsNeverEmbeddedWhereverItIs) {
     Library library(h);
     library.texts = {{"secret.png", "Bank statement"}, {"away.png", "Boarding pass"}};
     auto& hub = startHub(h, library);
-    ASSERT_TRUE(serveUntil([&] { return hub.askFeature()->embedderReady && settled(hub); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.askFeature()->embedderReady() && settled(hub); }));
     // Made private in the store alone while unread, one of them snoozed, as lanterns on another
     // strip or snoozed are: the hub's own lists do not show them, the store does.
     h.settings->setTextRecognitionEnabled(false);
@@ -186,7 +186,7 @@ TEST(EmbeddingQueue, APrivateLanternIsNeverEmbeddedWhereverItIs) {
     h.store->markPrivate(ids, true);
     h.settings->setTextRecognitionEnabled(true);
     ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && settled(hub); }));
-    for (const auto& id : ids) hub.queueEmbedding(id);
+    for (const auto& id : ids) hub.askFeature()->queue(id);
     ASSERT_TRUE(serveUntil([&] { return settled(hub); }));
     EXPECT_TRUE(library.vectors->lanternIDs(std::nullopt).empty());
     EXPECT_TRUE(library.model->embedded().empty());
@@ -245,14 +245,14 @@ TEST(EmbeddingQueue, AnEmbedderThatIsNotReadyIsAskedOnceAtATimeAndItsCatchUpQueu
     ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
     // Both analyses came while the first request was outstanding: one request, nothing embedded yet.
     EXPECT_EQ(library.model->requests(), 1);
-    EXPECT_TRUE(hub.askFeature()->preparingEmbedder);
+    EXPECT_TRUE(hub.askFeature()->preparingEmbedder());
     EXPECT_TRUE(library.model->embedded().empty());
 
     // Refused: said in the log, and the next analysed lantern asks again.
     library.model->answer(false);
-    ASSERT_TRUE(serveUntil([&] { return !hub.askFeature()->preparingEmbedder; }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.askFeature()->preparingEmbedder(); }));
     EXPECT_EQ(std::count(h.notices.begin(), h.notices.end(), unavailable), 1);
-    EXPECT_FALSE(hub.askFeature()->embedderReady);
+    EXPECT_FALSE(hub.askFeature()->embedderReady());
     EXPECT_TRUE(library.vectors->lanternIDs(std::nullopt).empty());
     hangAll(h, {"c.png"});
     ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 3 && settled(hub); }));
@@ -273,7 +273,7 @@ TEST(EmbeddingQueue, AnEmbedderThatBecomesReadyCatchesUpWithEveryAnalysedImage) 
     library.model->answer(true);
     // The catch-up reads the store on the worker before it queues anything: wait for its vectors.
     ASSERT_TRUE(serveUntil([&] {
-        return hub.askFeature()->embedderReady && settled(hub) && library.vectors->lanternIDs(std::nullopt).size() == 2;
+        return hub.askFeature()->embedderReady() && settled(hub) && library.vectors->lanternIDs(std::nullopt).size() == 2;
     }));
     EXPECT_EQ(library.vectors->lanternIDs(library.version()), (std::unordered_set<LanternID>{ids[0], ids[1]}));
     EXPECT_EQ(library.model->embedded(), (std::vector<std::string>{"Beta invoice", "Alpha invoice"}));

@@ -4,6 +4,7 @@
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/HoverZoom.h"
 
 using namespace orvane;
@@ -49,7 +50,7 @@ TEST(FloatingLanterns, TheLockTakesTheFloatingLanternsAndTheOtherPicturesOffTheS
     auto& hub = h.started();
     hub.authenticate();
     h.answerOwner(true);
-    ASSERT_FALSE(hub.isLocked());
+    ASSERT_FALSE(hub.privacyLock().isLocked());
     std::vector<Lantern> lanterns;
     for (const char* name : {"shown.png", "put away.png", "looked at.png"}) {
         h.pictureSizes[name] = QSize(800, 600);
@@ -66,7 +67,7 @@ TEST(FloatingLanterns, TheLockTakesTheFloatingLanternsAndTheOtherPicturesOffTheS
     hub.hoverChanged(lanterns[2].id);
     ASSERT_TRUE(hub.hoverZoom().subject());
 
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(shown->isVisible());
     EXPECT_FALSE(hub.previewPanel()->isVisible());
     EXPECT_FALSE(hub.hoverZoom().subject()) << "the zoom shows clear captures only";

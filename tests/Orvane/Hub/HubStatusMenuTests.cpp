@@ -1,10 +1,12 @@
 // The status menu over the running hub: each of its privacy entries, the wipe and a new strip are
 // the hub's own operations, so the menu meets the lock as every other road does.
 #include "Orvane/App/AppEnvironment.h"
+
 #include "Orvane/App/FirstRunOffers.h"
 #include "Orvane/App/StatusItemController.h"
 #include "Orvane/Hub/HubStatusMenu.h"
 #include "Orvane/Layers/NonModalAlert.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Hub/HubFixture.h"
@@ -64,7 +66,7 @@ struct MenuWorld {
 TEST(HubStatusMenu, LockedTheMenuUnlocksOnlyThroughTheOwnerAndKeepsTheVeilTheOwnersToLift) {
     MenuWorld world("appLockEnabled=true\nveilOn=true\n");
     AppController& hub = *world.hub.hub;
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     EXPECT_TRUE(world.item("Unlock Orvane…"));
     EXPECT_FALSE(world.item("Lock Orvane Now"));
 
@@ -73,15 +75,15 @@ TEST(HubStatusMenu, LockedTheMenuUnlocksOnlyThroughTheOwnerAndKeepsTheVeilTheOwn
     ASSERT_EQ(world.hub.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     world.hub.answerOwner(false);
     EXPECT_TRUE(world.hub.settings->veilOn());
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
 
     world.choose("Unlock Orvane…");
     ASSERT_EQ(world.hub.ownerAsked.size(), 2u);
     world.hub.answerOwner(true);
-    EXPECT_FALSE(hub.isLocked());
+    EXPECT_FALSE(hub.privacyLock().isLocked());
     EXPECT_FALSE(world.item("Unlock Orvane…"));
     world.choose("Lock Orvane Now");
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
     EXPECT_EQ(world.hub.ownerAsked.size(), 2u) << "locking asks nobody";
 }
 

@@ -1,7 +1,9 @@
 #include "Orvane/Shared/ShareFeature.h"
 #include "Orvane/App/WindowRegistry.h"
+
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "OrvaneSystem/Media/MediaBackend.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
@@ -511,7 +513,7 @@ TEST(LanternActions, ARecordingPlaysInItsCardUnlessSealedAndStopsWhenThePointerL
     }
 
     world.settings->setVeilOn(true);
-    ASSERT_EQ(hub.veilLevel(*hub.lantern(clip.id)), VeilLevel::veiled);
+    ASSERT_EQ(hub.privacyLock().veilLevel(*hub.lantern(clip.id)), VeilLevel::veiled);
     hub.hoverChanged(clip.id);
     EXPECT_EQ(preview.current(), clip.id) << "a veiled recording plays inside its veiled card";
     hub.hoverChanged(std::nullopt);

@@ -3,11 +3,13 @@
 // locked waits for the owner, and whatever one of them hands out (a copy, a save, a share, an
 // export, the strip's made picture) asks the owner first, a save dialog left open at the lock too.
 #include "Orvane/App/WindowRegistry.h"
+
 #include "Orvane/BugReport/BugReportFeature.h"
 #include "Orvane/BugReport/BugReportView.h"
 #include "Orvane/Editor/EditorWindow.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Tools/CombineView.h"
 #include "Orvane/Tools/CompareView.h"
 
@@ -73,7 +75,7 @@ struct LockedWindowsHub : Hub {
             if (lantern.source == LanternSource::derived) made.push_back(lantern.fileURL.filename().string());
         return made;
     }
-    void lock() { hub->lock(LockTrigger::of(LockTrigger::Kind::manual)); }
+    void lock() { hub->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual)); }
 
     Lantern first, second;
     std::vector<PasteboardContent> written;

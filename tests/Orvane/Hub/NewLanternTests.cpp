@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
@@ -92,7 +94,7 @@ TEST(NewLantern, OnlyNewScreenshotImagesThatAreNotPrivateAreCopiedAndOnlyWhenAsk
     h.hang("while open.png");
     const Lantern& open = named(h.hub->lanterns(), "while open.png");
     ASSERT_TRUE(open.isPrivate());
-    ASSERT_NE(h.hub->veilLevel(open), VeilLevel::sealed);
+    ASSERT_NE(h.hub->privacyLock().veilLevel(open), VeilLevel::sealed);
     EXPECT_EQ(h.copied, std::vector<std::string>{"shot.png"});
 }
 
@@ -214,7 +216,7 @@ TEST(NewLantern, AReadingSlowerThanTheBoundCopiesNothingBeforeItEndsAndThePrivat
     ASSERT_TRUE(serveUntil([&] { return h.written.size() == 2; }));
     EXPECT_EQ(h.copiedNames(), (std::vector<std::string>{"invoice.png", "plain.png"}));
     EXPECT_EQ(h.timers->pending(), 0u);
-    h.hub->togglePrivate({plain});
+    h.hub->privateCaptures().togglePrivate({plain});
     ASSERT_TRUE(serveUntil([&] { return h.withdrawn.size() == 1; }));
     EXPECT_EQ(h.withdrawn.front(), h.written.back());
     EXPECT_FALSE(h.isPrivate(invoice));

@@ -1,4 +1,6 @@
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
+
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Strip/StripView.h"
 
@@ -47,13 +49,13 @@ TEST(PasteAndDrop, ALanternsPayloadIsItsFileAndPictureAndTheLockSealsItAndStopsT
     QueueHub h("appLockEnabled=true\n");
     h.pictureSizes = {{"one.png", {40, 30}}, {"two.png", {40, 30}}};
     auto& hub = h.startWith({"one.png", "two.png"});
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     const Lantern one = named(hub.lanterns(), "one.png");
     EXPECT_FALSE(h.payload(PasteQueueItem::lantern(one.id))) << "sealed: nothing of it leaves";
 
     hub.authenticate();
     h.answerOwner(true);
-    ASSERT_FALSE(hub.isLocked());
+    ASSERT_FALSE(hub.privacyLock().isLocked());
     const auto payload = h.payload(PasteQueueItem::lantern(one.id));
     ASSERT_TRUE(payload);
     EXPECT_EQ(payload->detail, "one");
@@ -69,8 +71,8 @@ TEST(PasteAndDrop, ALanternsPayloadIsItsFileAndPictureAndTheLockSealsItAndStopsT
         return data && data->formats().contains("image/png");
     }));
     ASSERT_TRUE(hub.pasteQueue()->queue());
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
-    ASSERT_TRUE(hub.isLocked());
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     EXPECT_FALSE(hub.pasteQueue()->queue());
     // The item left on the clipboard is withheld while its capture is sealed.
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->data("image/png").isEmpty());

@@ -6,6 +6,8 @@
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Veil/VeilPictures.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "OrvaneSystem/Support/BackupExclusion.h"
@@ -51,7 +53,7 @@ TEST(Privacy, ALockThatIsOnSealsTheStripFromTheFirstReloadAndTheCardLayersDrawIt
     PrivacyHub h("appLockEnabled=true\n");
     h.pictureSizes = {{"one.png", {40, 30}}, {"two.png", {40, 30}}};
     auto& hub = h.startWith({"one.png", "two.png"});
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
     EXPECT_EQ(h.levels(), (Levels{sealed, sealed}));
     EXPECT_EQ(hub.copiedTexts().veil(), sealed);
     EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), sealedCall()), h.surface->calls.end());
@@ -66,8 +68,8 @@ TEST(Privacy, ALockThatIsOnSealsTheStripFromTheFirstReloadAndTheCardLayersDrawIt
     EXPECT_EQ(layer->veilLayer()->opacity(), 1);
     EXPECT_FALSE(layer->lockBadge()->isHidden());
     // Never the clear thumbnail while sealed: the veil once it is rendered, nothing before.
-    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(visual.lantern.id); }));
-    EXPECT_EQ(hub.displayPicture(visual.lantern), hub.privacy().veils.at(visual.lantern.id));
+    ASSERT_TRUE(serveUntil([&] { return hub.veilPictures().pictures().contains(visual.lantern.id); }));
+    EXPECT_EQ(hub.displayPicture(visual.lantern), hub.veilPictures().pictures().at(visual.lantern.id));
     EXPECT_FALSE(hub.revealPicture(visual.lantern));
 }
 
@@ -77,11 +79,11 @@ TEST(Privacy, WhereNobodyCanConfirmTheOwnerTheLockCountsAsOff) {
     auto& hub = h.startWith({"one.png"});
     // The answer comes from a worker; until it does, the lock set at launch holds.
     ASSERT_TRUE(serveUntil([&] { return hub.ownerAvailability() == OwnerAuthenticator::Availability::unavailable; }));
-    EXPECT_FALSE(hub.isLocked());
+    EXPECT_FALSE(hub.privacyLock().isLocked());
     EXPECT_EQ(h.levels(), Levels{clear});
     EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
-    hub.lock(LockTrigger::of(TriggerKind::manual));
-    EXPECT_FALSE(hub.isLocked());
+    hub.privacyLock().lock(LockTrigger::of(TriggerKind::manual));
+    EXPECT_FALSE(hub.privacyLock().isLocked());
 }
 
 // The owner check's availability runs PAM and the fingerprint service, each with its own wait:
@@ -109,14 +111,14 @@ TEST(Privacy, TheOwnerChecksAvailabilityIsAskedWithoutWaitingForIt) {
         std::lock_guard lock(latch->mutex);
         EXPECT_FALSE(latch->answered) << "the start waited for the owner check";
     }
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
     EXPECT_EQ(hub.ownerAvailability(), OwnerAuthenticator::Availability::passwordOnly);
     {
         std::lock_guard lock(latch->mutex);
         latch->open = true;
     }
     latch->opened.notify_all();
-    ASSERT_TRUE(serveUntil([&] { return !hub.isLocked(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.privacyLock().isLocked(); }));
     EXPECT_EQ(hub.ownerAvailability(), OwnerAuthenticator::Availability::unavailable);
     EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
 }
@@ -132,13 +134,13 @@ TEST(Privacy, TheScreenLockTheScreenSaverAndSleepLockAndCloseOpenPrivateCaptures
         auto& hub = h.startWith({"one.png"});
         hub.authenticate();
         h.answerOwner(true);
-        ASSERT_FALSE(hub.isLocked()) << c.what;
-        ASSERT_TRUE(hub.privacy().screen.privateOpenUntil);
+        ASSERT_FALSE(hub.privacyLock().isLocked()) << c.what;
+        ASSERT_TRUE(hub.privacyLock().screen().privateOpenUntil);
         hub.beginSearch(std::nullopt);
         emit(h.systemEvents.get()->*c.event)();
-        EXPECT_TRUE(hub.isLocked()) << c.what;
-        EXPECT_FALSE(hub.privacy().screen.privateOpenUntil) << c.what;
-        EXPECT_FALSE(hub.privacy().resealTimer->isActive()) << c.what;
+        EXPECT_TRUE(hub.privacyLock().isLocked()) << c.what;
+        EXPECT_FALSE(hub.privacyLock().screen().privateOpenUntil) << c.what;
+        EXPECT_FALSE(hub.privacyLock().resealTimer()->isActive()) << c.what;
         EXPECT_FALSE(hub.stripOverlay().isSearching()) << c.what;
         EXPECT_EQ(h.levels(), Levels{sealed}) << c.what;
     }
@@ -146,7 +148,7 @@ TEST(Privacy, TheScreenLockTheScreenSaverAndSleepLockAndCloseOpenPrivateCaptures
     PrivacyHub off;
     auto& hub = off.startWith({"one.png"});
     emit off.systemEvents->screenLocked();
-    EXPECT_FALSE(hub.isLocked());
+    EXPECT_FALSE(hub.privacyLock().isLocked());
 }
 
 TEST(Privacy, TwoRequestsWhileTheOwnerIsAskedGiveOnePromptAndOnlyTheFirstActionRuns) {
@@ -157,7 +159,7 @@ TEST(Privacy, TwoRequestsWhileTheOwnerIsAskedGiveOnePromptAndOnlyTheFirstActionR
     hub.authenticate([&] { ++second; });
     EXPECT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     h.answerOwner(false);
-    EXPECT_TRUE(hub.isLocked()) << "a refusal leaves everything as it was";
+    EXPECT_TRUE(hub.privacyLock().isLocked()) << "a refusal leaves everything as it was";
     EXPECT_EQ(first + second, 0);
 
     hub.authenticate([&] { ++first; });
@@ -166,7 +168,7 @@ TEST(Privacy, TwoRequestsWhileTheOwnerIsAskedGiveOnePromptAndOnlyTheFirstActionR
     h.answerOwner(true);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
-    EXPECT_FALSE(hub.isLocked());
+    EXPECT_FALSE(hub.privacyLock().isLocked());
     EXPECT_EQ(h.levels(), Levels{clear});
     EXPECT_EQ(hub.copiedTexts().veil(), clear);
     // Unlocked, the owner is asked only to show private captures.
@@ -183,11 +185,11 @@ TEST(Privacy, AnUnlockOpensPrivateCapturesForThirtySecondsUnderTheVeil) {
     hub.authenticate();
     h.answerOwner(true);
     const Lantern secret = named(hub.lanterns(), "secret.png"), plain = named(hub.lanterns(), "plain.png");
-    EXPECT_EQ(hub.veilLevel(secret), veiled) << "open, but the veil is on";
-    EXPECT_EQ(hub.privacy().resealTimer->interval(), 30'000);
+    EXPECT_EQ(hub.privacyLock().veilLevel(secret), veiled) << "open, but the veil is on";
+    EXPECT_EQ(hub.privacyLock().resealTimer()->interval(), 30'000);
     h.clock->advance(30);
-    EXPECT_EQ(hub.veilLevel(secret), sealed) << "open only while strictly earlier";
-    EXPECT_EQ(hub.veilLevel(plain), veiled);
+    EXPECT_EQ(hub.privacyLock().veilLevel(secret), sealed) << "open only while strictly earlier";
+    EXPECT_EQ(hub.privacyLock().veilLevel(plain), veiled);
     EXPECT_TRUE(hub.revealPicture(plain)) << "a veiled capture shows under the pointer";
     EXPECT_FALSE(hub.revealPicture(secret)) << "a sealed one never does";
 }
@@ -198,58 +200,58 @@ TEST(Privacy, TheIdleTimerWaitsForTheRestOfTheTimeoutNeverLessThanFiveSecondsAnd
         auto& hub = h.startWith({});
         hub.authenticate();
         h.answerOwner(true);
-        EXPECT_FALSE(hub.privacy().idleTimer) << "no idle timer for " << minutes;
+        EXPECT_FALSE(hub.privacyLock().idleTimer()) << "no idle timer for " << minutes;
     }
     PrivacyHub h("appLockEnabled=true\nappLockIdleMinutes=15\n");
     auto& hub = h.startWith({});
     h.idleSeconds = 14 * 60 + 58;
     hub.authenticate();
     h.answerOwner(true);
-    ASSERT_TRUE(hub.privacy().idleTimer && hub.privacy().idleTimer->isActive());
-    EXPECT_EQ(hub.privacy().idleTimer->interval(), 5000);
+    ASSERT_TRUE(hub.privacyLock().idleTimer() && hub.privacyLock().idleTimer()->isActive());
+    EXPECT_EQ(hub.privacyLock().idleTimer()->interval(), 5000);
     h.idleSeconds = 600; // the person came back
-    hub.idleCheck();
-    EXPECT_FALSE(hub.isLocked());
-    EXPECT_EQ(hub.privacy().idleTimer->interval(), 300'000);
+    hub.privacyLock().idleCheck();
+    EXPECT_FALSE(hub.privacyLock().isLocked());
+    EXPECT_EQ(hub.privacyLock().idleTimer()->interval(), 300'000);
     h.idleSeconds = 900;
-    hub.idleCheck();
-    EXPECT_TRUE(hub.isLocked());
-    EXPECT_FALSE(hub.privacy().idleTimer->isActive()) << "locked, nothing is left to check";
+    hub.privacyLock().idleCheck();
+    EXPECT_TRUE(hub.privacyLock().isLocked());
+    EXPECT_FALSE(hub.privacyLock().idleTimer()->isActive()) << "locked, nothing is left to check";
     // Where idle time cannot be read, no timer runs.
     h.idleSeconds.reset();
     hub.authenticate();
     h.answerOwner(true);
-    EXPECT_FALSE(hub.privacy().idleTimer->isActive());
+    EXPECT_FALSE(hub.privacyLock().idleTimer()->isActive());
 }
 
 TEST(Privacy, WhileLockedAChangeThatProtectsLessWaitsForTheOwner) {
     PrivacyHub h("appLockEnabled=true\nappLockIdleMinutes=15\n");
     auto& hub = h.startWith({"one.png"});
-    ASSERT_TRUE(hub.isLocked());
-    PrivacyChoices stricter = hub.privacyChoices();
+    ASSERT_TRUE(hub.privacyLock().isLocked());
+    PrivacyChoices stricter = hub.privacyLock().choices();
     stricter.appLockIdleMinutes = 5;
-    hub.changePrivacy(stricter);
+    hub.privacyLock().change(stricter);
     EXPECT_TRUE(h.ownerAsked.empty());
     EXPECT_EQ(h.settings->appLockIdleMinutes(), 5);
 
-    PrivacyChoices off = hub.privacyChoices();
+    PrivacyChoices off = hub.privacyLock().choices();
     off.appLockEnabled = false;
-    hub.changePrivacy(off);
+    hub.privacyLock().change(off);
     ASSERT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     h.answerOwner(false);
     EXPECT_TRUE(h.settings->appLockEnabled());
-    EXPECT_TRUE(hub.isLocked());
-    hub.changePrivacy(off);
+    EXPECT_TRUE(hub.privacyLock().isLocked());
+    hub.privacyLock().change(off);
     h.answerOwner(true);
     EXPECT_FALSE(h.settings->appLockEnabled());
-    EXPECT_FALSE(hub.isLocked());
+    EXPECT_FALSE(hub.privacyLock().isLocked());
 
     // Unlocked, the same kind of change applies at once.
-    PrivacyChoices on = hub.privacyChoices();
+    PrivacyChoices on = hub.privacyLock().choices();
     on.appLockEnabled = true;
-    hub.changePrivacy(on);
-    EXPECT_FALSE(hub.isLocked()) << "turning the lock on locks nothing until a trigger comes";
-    hub.changePrivacy(off);
+    hub.privacyLock().change(on);
+    EXPECT_FALSE(hub.privacyLock().isLocked()) << "turning the lock on locks nothing until a trigger comes";
+    hub.privacyLock().change(off);
     EXPECT_EQ(h.ownerAsked.size(), 2u);
     EXPECT_FALSE(h.settings->appLockEnabled());
 }
@@ -267,14 +269,14 @@ TEST(Privacy, TheSettingsLockSwitchWhileLockedAsksForTheOwnerAndRefusedStaysOn) 
     QCoreApplication::processEvents();
     EXPECT_TRUE(section.lockToggle()->isChecked());
     EXPECT_TRUE(h.settings->appLockEnabled());
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
 
     // Unlocked, the section offers to lock now, and that button locks.
     hub.authenticate();
     h.answerOwner(true);
     ASSERT_TRUE(serveUntil([&] { return section.lockNowButton() && section.lockNowButton()->text() == "Lock"; }));
     section.lockNowButton()->click();
-    EXPECT_TRUE(hub.isLocked());
+    EXPECT_TRUE(hub.privacyLock().isLocked());
 }
 
 TEST(Privacy, TheIdlePickerShowsAStoredTimeItDoesNotOfferAmongItsChoices) {
@@ -303,10 +305,10 @@ TEST(Privacy, TheBasketGetsVeilsOrNoPictureNeverTheClearOneUnderAVeil) {
     const LanternID old = hub.basket().toVector().front().id;
     ASSERT_TRUE(hub.thumbnails().contains(old));
     // Veiled: its veil once rendered, never the clear thumbnail.
-    if (!hub.privacy().veils.contains(old))
+    if (!hub.veilPictures().pictures().contains(old))
         EXPECT_FALSE(hub.basketPictures().contains(old)) << "veiled, with no veil rendered yet";
-    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(old); }));
-    EXPECT_EQ(hub.basketPictures().at(old).image, hub.privacy().veils.at(old));
+    ASSERT_TRUE(serveUntil([&] { return hub.veilPictures().pictures().contains(old); }));
+    EXPECT_EQ(hub.basketPictures().at(old).image, hub.veilPictures().pictures().at(old));
     EXPECT_TRUE(hub.basketReveals().contains(old)) << "a veiled one shows under the pointer";
     h.settings->setVeilOn(false);
     EXPECT_TRUE(hub.basketPictures().contains(old));

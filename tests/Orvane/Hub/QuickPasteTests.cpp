@@ -2,6 +2,7 @@
 // chosen one puts on the clipboard, and the owner check for a sealed one.
 #include "HubFixture.h"
 
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteFeature.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
@@ -98,13 +99,13 @@ TEST(QuickPaste, AnEmptyStripBeepsAndTheLockClosesAnOpenPicker) {
 
     PasteHub locked("appLockEnabled=true\n");
     auto& other = locked.startWith({"one.png"});
-    ASSERT_TRUE(other.isLocked());
+    ASSERT_TRUE(other.privacyLock().isLocked());
     other.quickPaste().show();
     EXPECT_FALSE(other.quickPaste().picker().isOpen()) << "the owner first";
     ASSERT_EQ(locked.ownerAnswers.size(), 1u);
     locked.answerOwner(true);
     EXPECT_TRUE(other.quickPaste().picker().isOpen());
-    other.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    other.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(other.quickPaste().picker().isOpen());
     EXPECT_EQ(other.quickPaste().picker().hud(), nullptr);
 }
@@ -156,7 +157,7 @@ TEST(QuickPaste, ASealedCaptureIsCopiedOnlyAfterTheOwnerAndARefusalSaysNothing) 
     auto& hub = h.startWith({"secret.png"});
     h.store->markPrivate({named(hub.lanterns(), "secret.png").id}, true);
     ASSERT_TRUE(serveUntil([&] { return named(hub.lanterns(), "secret.png").isPrivate(); }));
-    ASSERT_EQ(hub.veilLevel(named(hub.lanterns(), "secret.png")), VeilLevel::sealed);
+    ASSERT_EQ(hub.privacyLock().veilLevel(named(hub.lanterns(), "secret.png")), VeilLevel::sealed);
 
     hub.quickPaste().show();
     test::pressKey(h.arc(), Qt::Key_1);

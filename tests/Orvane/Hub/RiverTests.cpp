@@ -6,6 +6,7 @@
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Ask/AskAnswerCard.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverView.h"
@@ -556,7 +557,7 @@ TEST(RiverActions, SealedCapturesLeaveByNoRoadBeforeTheOwnerConfirms) {
 TEST(RiverActions, WhileLockedTheRiverOpensAfterTheOwnerAndGoesAwayWithTheNextLock) {
     RiverHub h("capacity=5\ntextRecognitionEnabled=false\nappLockEnabled=true\n");
     auto& hub = h.start();
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     hub.showRiver(std::nullopt);
     EXPECT_FALSE(hub.river()->window());
     ASSERT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
@@ -568,7 +569,7 @@ TEST(RiverActions, WhileLockedTheRiverOpensAfterTheOwnerAndGoesAwayWithTheNextLo
     const auto drifted = h.drift(std::vector<std::string>{"a.png"});
 
     // Locked again, the window goes away and a copy asks first; once confirmed it runs.
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(hub.river()->window()->window().isVisible());
     hub.river()->copy({drifted[0].id});
     EXPECT_TRUE(h.written.empty());

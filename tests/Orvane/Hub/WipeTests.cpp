@@ -4,6 +4,7 @@
 
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/WipeSection.h"
@@ -167,7 +168,7 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     VeilSection section(settingsFaces(hub).privacy);
     EXPECT_FALSE(section.veilToggle()->isChecked());
     EXPECT_TRUE(section.watchedToggle()->isChecked());
-    hub.toggleVeil();
+    hub.privacyLock().toggleVeil();
     EXPECT_TRUE(section.veilToggle()->isChecked()) << "a change made elsewhere shows";
     section.watchedToggle()->click();
     EXPECT_FALSE(h.settings->veilWhenWatched());

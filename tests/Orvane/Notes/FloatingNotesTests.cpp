@@ -6,6 +6,8 @@
 #include "Orvane/Notes/FloatingNotePanel.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NoteEditorWindow.h"
+#include "Orvane/Notes/NotesFeature.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneSystem/Clipboard/RichText.h"
 
@@ -280,55 +282,55 @@ TEST(FloatingNotes, TheHubFloatsATextByItsMenuAndClosesItsNoteWhenTheTextLeavesT
     const auto floatItem = std::ranges::find(actions, QStringLiteral("Float on Screen"), &QAction::text);
     ASSERT_NE(floatItem, actions.end());
     (*floatItem)->trigger();
-    ASSERT_TRUE(hub.floatingNotes().panel(texts[0].id));
+    ASSERT_TRUE(hub.notes().floatingNotes().panel(texts[0].id));
     const auto menuAgain = hub.clipTextMenu(view, texts[0]);
     const auto again = menuAgain->actions();
     EXPECT_NE(std::ranges::find(again, QStringLiteral("Stop Floating"), &QAction::text), again.end());
 
-    hub.toggleFloatingNote(texts[1]);
-    ASSERT_TRUE(hub.floatingNotes().panel(texts[1].id));
+    hub.notes().toggleFloatingNote(texts[1]);
+    ASSERT_TRUE(hub.notes().floatingNotes().panel(texts[1].id));
     h.clips->remove(texts[1].id);
-    EXPECT_TRUE(serveUntil([&] { return hub.floatingNotes().panel(texts[1].id) == nullptr; }));
-    EXPECT_TRUE(hub.floatingNotes().panel(texts[0].id));
-    hub.toggleFloatingNote(texts[0]);
-    EXPECT_EQ(hub.floatingNotes().count(), 0u);
+    EXPECT_TRUE(serveUntil([&] { return hub.notes().floatingNotes().panel(texts[1].id) == nullptr; }));
+    EXPECT_TRUE(hub.notes().floatingNotes().panel(texts[0].id));
+    hub.notes().toggleFloatingNote(texts[0]);
+    EXPECT_EQ(hub.notes().floatingNotes().count(), 0u);
 }
 
 TEST(NoteEditor, TheHubSavesTheEditIntoTheHistoryAndSaysWhyAnEmptyOrVanishedTextIsNotSaved) {
     NotesHub h;
     auto& hub = h.started();
     const auto texts = h.add({"first draft"});
-    hub.toggleFloatingNote(texts[0]);
+    hub.notes().toggleFloatingNote(texts[0]);
     hub.editClipText(texts[0]);
-    NoteEditorWindow* editor = hub.noteEditor();
+    NoteEditorWindow* editor = hub.notes().noteEditor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->editorView()->toPlainText(), "first draft");
 
     editor->editorView()->setPlainText("  \n ");
     editor->save();
-    EXPECT_EQ(hub.noteEditor(), editor);
+    EXPECT_EQ(hub.notes().noteEditor(), editor);
     EXPECT_EQ(editor->problem(), "An empty text cannot be saved.");
 
     editor->editorView()->setPlainText("second draft");
     editor->save();
-    EXPECT_EQ(hub.noteEditor(), nullptr);
+    EXPECT_EQ(hub.notes().noteEditor(), nullptr);
     ASSERT_TRUE(serveUntil([&] { return hub.clipHistory().texts().front().text == "second draft"; }));
     EXPECT_TRUE(serveUntil([&] {
-        return hub.floatingNotes().panel(texts[0].id)->textView().toPlainText() == "second draft";
+        return hub.notes().floatingNotes().panel(texts[0].id)->textView().toPlainText() == "second draft";
     })) << "the floating note shows the new text";
 
     // A second edit closes the first without saving; the text gone meanwhile is said so.
     hub.editClipText(hub.clipHistory().texts().front());
-    QPointer<NoteEditorWindow> first = hub.noteEditor();
+    QPointer<NoteEditorWindow> first = hub.notes().noteEditor();
     hub.editClipText(hub.clipHistory().texts().front());
     EXPECT_TRUE(serveUntil([&] { return first.isNull(); }));
-    NoteEditorWindow* second = hub.noteEditor();
+    NoteEditorWindow* second = hub.notes().noteEditor();
     ASSERT_TRUE(second);
     h.clips->remove(texts[0].id);
     ASSERT_TRUE(serveUntil([&] { return hub.clipHistory().texts().empty(); }));
     second->editorView()->setPlainText("third draft");
     second->save();
-    EXPECT_EQ(hub.noteEditor(), second);
+    EXPECT_EQ(hub.notes().noteEditor(), second);
     EXPECT_EQ(second->problem(), "This text is no longer in the clipboard history.");
     second->close();
 }
@@ -341,15 +343,15 @@ TEST(FloatingNotes, TheLockTakesTheNotesAndTheTextEditorOffTheScreenAndTheOwners
     hub.authenticate();
     h.answerOwner(true);
     const auto texts = h.add({"IBAN DE89 3704 0044 0532 0130 00"});
-    hub.toggleFloatingNote(texts[0]);
+    hub.notes().toggleFloatingNote(texts[0]);
     hub.editClipText(texts[0]);
-    QPointer<QWidget> note = hub.floatingNotes().panel(texts[0].id);
-    QPointer<NoteEditorWindow> editor = hub.noteEditor();
+    QPointer<QWidget> note = hub.notes().floatingNotes().panel(texts[0].id);
+    QPointer<NoteEditorWindow> editor = hub.notes().noteEditor();
     ASSERT_TRUE(note && editor);
     editor->editorView()->setPlainText("IBAN DE89 (unsaved)");
     ASSERT_TRUE(note->isVisible() && editor->isVisible());
 
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(note->isVisible());
     EXPECT_FALSE(editor->isVisible());
     hub.authenticate();

@@ -4,6 +4,7 @@
 // intent), asks the owner first, and a refusal leaves everything as it was.
 #include "Orvane/Cloud/CloudSyncFeature.h"
 #include "../Automation/FakeHub.h"
+
 #include "../Hub/HubFixture.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
@@ -12,6 +13,8 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/NonModalAlert.h"
+#include "Orvane/Privacy/PrivacyLock.h"
+#include "Orvane/Privacy/PrivateCaptures.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "OrvaneCore/Privacy/PrivacyScreen.h"
 #include "Orvane/Settings/Panes/StripActionsSection.h"
@@ -57,9 +60,9 @@ struct GateHub : Hub {
         unlock();
         return *hub;
     }
-    void lock() { hub->lock(LockTrigger::of(LockTrigger::Kind::manual)); }
+    void lock() { hub->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual)); }
     void unlock() {
-        if (!hub->isLocked()) return;
+        if (!hub->privacyLock().isLocked()) return;
         hub->authenticate();
         answerOwner(true);
     }
@@ -243,14 +246,14 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
         {GuardedAction::protectLess, "Privacy › Private captures go to the Trash after 15 minutes",
          [&] {
              return [&] {
-                 PrivacyChoices sooner = hub.privacyChoices();
+                 PrivacyChoices sooner = hub.privacyLock().choices();
                  sooner.privateLifetimeMinutes = 15;
-                 hub.changePrivacy(sooner);
+                 hub.privacyLock().change(sooner);
              };
          },
          [&] { return h.settings->privateLifetimeMinutes() != 0; }},
         {GuardedAction::keepLess, "the basket's days made fewer",
-         [&] { return [&] { hub.changeKeepingLimit(7, 1, [&] { h.settings->setBasketDays(1); }); }; },
+         [&] { return [&] { hub.privacyLock().changeKeepingLimit(7, 1, [&] { h.settings->setBasketDays(1); }); }; },
          [&] { return h.settings->basketDays() == 1; }},
     };
 
@@ -261,7 +264,7 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
         QGuiApplication::clipboard()->clear();
         const auto choose = r.offer();
         h.lock();
-        ASSERT_TRUE(hub.isLocked());
+        ASSERT_TRUE(hub.privacyLock().isLocked());
         const std::size_t asked = h.ownerAsked.size();
         choose();
         ASSERT_EQ(h.ownerAsked.size(), asked + 1) << "the owner is asked";
@@ -309,7 +312,7 @@ TEST(OwnerGate, UnlockedRemovingAPrivateCaptureRunsAtOnceAndHandingItOutAsks) {
     GateHub h;
     AppController& hub = h.start();
     const Lantern shot = h.hang("private.png");
-    hub.togglePrivate({shot});
+    hub.privateCaptures().togglePrivate({shot});
     ASSERT_TRUE(serveUntil([&] { return h.now(shot) && h.now(shot)->isPrivate(); }));
     // The start's unlock opened private captures for a while; past it, this one is sealed.
     h.clock->advance(PrivacyScreen::openWindow + 1);

@@ -137,7 +137,7 @@ TEST(CaptureToolsSection, StartOpensTheRegionSelectionAndACancelledOneWatchesNot
     watch->finishSelection(std::nullopt, std::nullopt, QGuiApplication::primaryScreen());
 
     section.refresh();
-    EXPECT_EQ(hub.watchedRegionCount(), 0);
+    EXPECT_EQ(watch->sessions().size(), 0u);
     EXPECT_EQ(section.watchButton()->text(), "Start…");
 }
 

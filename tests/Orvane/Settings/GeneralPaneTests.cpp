@@ -4,6 +4,7 @@
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -198,13 +199,13 @@ TEST(GeneralPane, LockedTheSyncSwitchWaitsForTheOwnerAndShowsWhatIsInForce) {
                                                           "A0000000-0000-4000-8000-00000000000A");
     h.cloud = std::make_shared<CloudAccount>([database] { return database; });
     AppController& hub = h.started();
-    if (hub.isLocked()) {
+    if (hub.privacyLock().isLocked()) {
         hub.authenticate();
         h.answerOwner(true);
     }
     GeneralPane pane(&settingsFaces(hub).general);
     SwitchToggle* toggle = pane.cloudRow()->toggle();
-    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     const std::size_t asked = h.ownerAsked.size();
     toggle->click();
     EXPECT_EQ(h.ownerAsked.size(), asked + 1) << "turning sync on writes the pins into the folder: the owner is asked";

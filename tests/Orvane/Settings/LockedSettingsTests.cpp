@@ -6,6 +6,7 @@
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/SettingsHub.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
 #include "Orvane/Settings/Panes/ClipboardPane.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
@@ -37,7 +38,7 @@ TEST(LockedSettings, TheFoldersOfCapturesOpenOnlyForTheOwner) {
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
     AppController& hub = *h.hub;
     hub.start();
-    ASSERT_TRUE(hub.isLocked());
+    ASSERT_TRUE(hub.privacyLock().isLocked());
     RiverSettingsSection river(settingsFaces(hub).captures);
     CapturePane capture(settingsFaces(hub).captures, [] { return false; });
     for (QPushButton* button : {river.openFolderButton(), buttonStarting(capture, "Show in")}) {

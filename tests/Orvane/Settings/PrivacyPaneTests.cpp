@@ -2,7 +2,9 @@
 // lock by what can confirm the owner, the wipe button, and the owner asked before a change made
 // while locked protects less.
 #include "EnglishTexts.h"
+
 #include "Orvane/Hub/PrivacyFixture.h"
+#include "Orvane/Privacy/PrivacyLock.h"
 
 #include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/LockSection.h"
@@ -147,7 +149,7 @@ TEST(PrivacyPane, LockedTheGuardsThatProtectLessWaitForTheOwnerAndStricterOnesDo
     PaneHub h("appLockEnabled=true\nprivateLifetimeMinutes=60\n");
     useEnglishTexts();
     PrivacyPane& pane = h.open();
-    ASSERT_TRUE(h.hub->isLocked());
+    ASSERT_TRUE(h.hub->privacyLock().isLocked());
 
     // "Remove location and device details" off: the owner is asked, and a refusal leaves it on.
     ASSERT_TRUE(pane.scrubToggle()->isChecked());
@@ -163,7 +165,7 @@ TEST(PrivacyPane, LockedTheGuardsThatProtectLessWaitForTheOwnerAndStricterOnesDo
 
     // The owner confirmed unlocks; locked again, a shorter lifetime waits (it burns captures
     // sooner), and so does a longer one (it protects less); refused, the picker shows what holds.
-    h.hub->lock(LockTrigger::of(LockTrigger::Kind::manual));
+    h.hub->privacyLock().lock(LockTrigger::of(LockTrigger::Kind::manual));
     QComboBox& lifetime = *pane.wipe()->lifetimePicker();
     EXPECT_EQ(lifetime.currentText(), "1 hour");
     const auto choose = [&](std::int64_t minutes) {

@@ -62,7 +62,7 @@ TEST(ShieldFeature, ACopyTowardAChatAppHoldsOnlyTheCoveredPictureAndTheMarker) {
     h.analyze(shot, "OPENAI_API_KEY=" + apiKey);
 
     h.front = "org.telegram.desktop";
-    EXPECT_EQ(hub.shieldCopy(shot), 1);
+    EXPECT_EQ(hub.shield()->shieldCopy(shot), 1);
     hub.copyLantern(shot);
     EXPECT_TRUE(h.written.empty()) << "the ordinary copy is not made";
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), (QStringList{"image/png", "mellix.own"}));
@@ -75,7 +75,7 @@ TEST(ShieldFeature, ACopyTowardAChatAppHoldsOnlyTheCoveredPictureAndTheMarker) {
     for (const std::optional<std::string> other : {std::optional<std::string>("com.figma.Desktop"),
                                                   std::optional<std::string>("org.gnome.Nautilus"), std::optional<std::string>()}) {
         h.front = other;
-        EXPECT_FALSE(hub.shieldCopy(shot)) << other.value_or("none");
+        EXPECT_FALSE(hub.shield()->shieldCopy(shot)) << other.value_or("none");
     }
     hub.copyLantern(shot);
     EXPECT_EQ(h.written.size(), 1u);
@@ -89,10 +89,10 @@ TEST(ShieldFeature, OnlyTokensAndSecretsAreHiddenAndOnlyWhileTheShieldIsOn) {
     const Lantern key = h.hang("Key.png");
     h.analyze(key, apiKey);
     h.front = "com.openai.chat";
-    EXPECT_FALSE(hub.shieldCopy(contact));
+    EXPECT_FALSE(hub.shield()->shieldCopy(contact));
     h.settings->setSecretShieldEnabled(false);
-    EXPECT_FALSE(hub.shieldCopy(key));
-    EXPECT_TRUE(hub.secretRegionsToHide(key).empty());
+    EXPECT_FALSE(hub.shield()->shieldCopy(key));
+    EXPECT_TRUE(hub.shield()->secretRegionsToHide(key).empty());
 }
 
 TEST(ShieldFeature, EachCoveredCopyKeepsItsOwnPictureAndAFailedRenderGivesNothing) {
