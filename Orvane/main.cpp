@@ -49,8 +49,12 @@ int main(int argc, char** argv) {
     // A picture's pixels (8 MiB for a screenshot of 1920 x 1080) are mapped for themselves and go back
     // to the system when freed. Left to itself the allocator raises this threshold to the size of each
     // large block freed, so later pictures land in the arenas, and what they leave there stays: at
-    // rest after three readings the process's own memory is some 16 MiB lower with it fixed.
-    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // rest after three readings the process's own memory is some 16 MiB lower with it fixed. Fixed at
+    // the allocator's own starting point, not higher: a strip card's picture and its veil's source
+    // (140-650 KB, made and let go with every capture on a full strip) left holes in the arenas at
+    // 1 MiB that trimming does not give back, and a day of captures grew the process by 17-31 KB each
+    // while the live heap stayed flat.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     orvane::chooseMediaBackend();
     // Qt is handed the program's name alone: every argument is a file or a link, read above, and
     // one after "--" that looks like Qt's own option must not change how the application runs.

@@ -306,12 +306,12 @@ void AppController::pruneAfterShow() {
 }
 
 void AppController::giveBackFreedMemoryOnceSettled() {
-    // Each capture on a full strip makes and lets go of pictures of a thumbnail's size (some
-    // 650 KB, under the mapping threshold) among the small blocks of its update, on the main
-    // thread and the pool's: the holes they leave in the allocator's arenas are reused only in
-    // part, and a day of captures grew the process by some 20 KB each. Once two seconds have
-    // passed without an update, the free pages go back to the system, on a worker: trimming holds
-    // the allocator's locks, and during a burst every thread that allocates would wait for it.
+    // Each capture on a full strip makes and lets go of many small blocks of its update, on the
+    // main thread and the pool's (its pictures, some 650 KB, are mapped of their own since main
+    // fixes the threshold): the holes they leave in the allocator's arenas are reused only in
+    // part. Once two seconds have passed without an update, the free pages go back to the system,
+    // on a worker: trimming holds the allocator's locks, and during a burst every thread that
+    // allocates would wait for it.
     if (!giveBackTimer_) {
         giveBackTimer_ = new QTimer(this);
         giveBackTimer_->setSingleShot(true);

@@ -14,6 +14,7 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
+#include "Orvane/Strip/StripController.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
 #include <QToolButton>
@@ -453,6 +454,45 @@ TEST(Basket, AStripThatStaysFullHoldsAFewPicturesOfTheCapturesThatLeftNotOneForE
     const auto cached = static_cast<std::size_t>(Thumbnailer::memoryByteLimit / pictureBytes);
     EXPECT_LE(held.size(), hubs + cached) << "of " << names.size() << " captures";
     EXPECT_LT(held.size(), names.size() / 2);
+}
+
+TEST(Basket, AShownStripThatStaysFullLetsGoOfThePicturesOfCapturesOutOfReachWhoeverDrewThem) {
+    // A picture is shared by every copy of it: the hub's, the strip's cards and what their
+    // renderer remembers of them, a card flying in, the basket's waiting update. Each one made is
+    // kept here too, so that one held by anyone else is known by its data being shared. Hung in
+    // rounds, the shown strip drawing and settling between them, as captures come in a day.
+    std::mutex lock;
+    std::vector<QImage> made;
+    BasketHub h("capacity=4\n");
+    auto& hub = h.start(false, [&](HubServices& s) {
+        s.surface = std::make_unique<StripController>();
+        s.thumbnail = [&](const fs::path&, LanternKind, int) -> std::optional<Thumbnail> {
+            QImage image(64, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::darkCyan);
+            std::lock_guard held(lock);
+            made.push_back(image);
+            return Thumbnail{image, QSize(1920, 1080), std::nullopt};
+        };
+    });
+    hub.showStrip();
+    const auto heldElsewhere = [&] {
+        std::lock_guard held(lock);
+        return std::ranges::count_if(made, [](const QImage& image) { return !image.isDetached(); });
+    };
+    // The strip's own, the 40 the closed basket opens on, and a few on their way.
+    const std::ptrdiff_t bound = 4 + 40 + 8;
+    int hung = 0;
+    for (int round = 0; round < 8; ++round) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 25; ++i) names.push_back("shot " + std::to_string(++hung) + ".png");
+        for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
+        h.hangAll(names);
+        serveUntil([] { return false; }, 300);
+        EXPECT_LE(heldElsewhere(), bound) << "after " << hung << " captures";
+    }
+    EXPECT_LE(hub.thumbnails().size(), 4u + 40u);
+    EXPECT_LE(hub.privacy().veils.size(), 4u + 40u);
+    for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
 }
 
 TEST(Basket, ACaptureBesideTenThousandInTheBasketReadsOnlyWhatCameAndWentNotTheWholeBasket) {
