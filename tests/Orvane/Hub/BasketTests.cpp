@@ -491,7 +491,7 @@ TEST(Basket, AShownStripThatStaysFullLetsGoOfThePicturesOfCapturesOutOfReachWhoe
         EXPECT_LE(heldElsewhere(), bound) << "after " << hung << " captures";
     }
     EXPECT_LE(hub.thumbnails().size(), 4u + 40u);
-    EXPECT_LE(hub.privacy().veils.size(), 4u + 40u);
+    EXPECT_LE(hub.veilPictures().pictures().size(), 4u + 40u);
     for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
 }
 
