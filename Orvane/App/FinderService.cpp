@@ -1,7 +1,7 @@
 #include "Orvane/App/FinderService.h"
 
 #include "OrvaneCore/Model/LanternKind.h"
-#include "OrvaneSystem/Clipboard/FinderTextFile.h"
+#include "OrvaneSystem/Clipboard/OpenedTextFile.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@ namespace orvane {
 
 bool FinderService::canHang(const std::filesystem::path& file) {
     const auto kind = lanternKindOfFile(file);
-    return kind == LanternKind::image || kind == LanternKind::video || isFinderTextFile(file);
+    return kind == LanternKind::image || kind == LanternKind::video || isOpenedTextFile(file);
 }
 
 std::optional<std::string> FinderService::hangOnOrvane(const std::vector<std::filesystem::path>& files) const {

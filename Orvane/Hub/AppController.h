@@ -421,7 +421,7 @@ public:
     std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
     void revealReport(const std::filesystem::path& folder) const;
 
-    // Files opened with Orvane (AppController+Finder.cpp).
+    // Files opened with Orvane (AppController+OpenWith.cpp).
     OpenWithFeature& openWith() const { return *openWith_; }
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the

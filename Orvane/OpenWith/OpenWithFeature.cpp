@@ -2,7 +2,7 @@
 
 #include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
-#include "OrvaneSystem/Clipboard/FinderTextFile.h"
+#include "OrvaneSystem/Clipboard/OpenedTextFile.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,7 +11,7 @@ namespace orvane {
 
 namespace {
 
-// Texts from the file manager are marked as the history marks copies from Finder.
+// Texts from the file manager are marked as the history marks copies made in a file manager.
 const std::string fileManagerSource = "com.apple.finder";
 
 } // namespace
@@ -22,7 +22,7 @@ OpenWithFeature::~OpenWithFeature() = default;
 
 void OpenWithFeature::hang(const std::vector<std::filesystem::path>& files) {
     std::vector<std::filesystem::path> texts, others;
-    for (const auto& file : files) (isFinderTextFile(file) ? texts : others).push_back(file);
+    for (const auto& file : files) (isOpenedTextFile(file) ? texts : others).push_back(file);
     if (!texts.empty()) hangTexts(texts);
     // A full set of pins leaves a file hung unpinned, and that needs no word.
     if (!others.empty() && context_.hangPinned) context_.hangPinned(others);
@@ -31,16 +31,16 @@ void OpenWithFeature::hang(const std::vector<std::filesystem::path>& files) {
 void OpenWithFeature::hangTexts(const std::vector<std::filesystem::path>& files) {
     QPointer<OpenWithFeature> self(this);
     runInBackground([self, files] {
-        std::vector<FinderText> read;
+        std::vector<OpenedText> read;
         for (const auto& file : files)
-            if (auto text = readFinderTextFile(file)) read.push_back(std::move(*text));
+            if (auto text = readOpenedTextFile(file)) read.push_back(std::move(*text));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [self, read = std::move(read)] { if (self) self->addTexts(read); },
             Qt::QueuedConnection);
     });
 }
 
-void OpenWithFeature::addTexts(const std::vector<FinderText>& texts) {
+void OpenWithFeature::addTexts(const std::vector<OpenedText>& texts) {
     // One alert however many failed; when any file was read, the others fail quietly.
     if (texts.empty()) {
         if (context_.logNotice) context_.logNotice("No text file opened with Orvane could be read");

@@ -12,7 +12,7 @@
 namespace orvane {
 
 class ClipTextStore;
-struct FinderText;
+struct OpenedText;
 
 // Files opened with Orvane from the file manager: text files join the copied-text history pinned
 // (read off the main thread) and the strip shows its text line; images and recordings hang at the
@@ -38,7 +38,7 @@ class OpenWithFeature final : public QObject, public Feature {
 
   private:
     void hangTexts(const std::vector<std::filesystem::path>& files);
-    void addTexts(const std::vector<FinderText>& texts);
+    void addTexts(const std::vector<OpenedText>& texts);
 
     Context context_;
 };

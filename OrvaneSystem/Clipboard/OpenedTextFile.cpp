@@ -1,4 +1,4 @@
-#include "OrvaneSystem/Clipboard/FinderTextFile.h"
+#include "OrvaneSystem/Clipboard/OpenedTextFile.h"
 
 #include "OrvaneCore/Support/DetectedText.h"
 
@@ -38,23 +38,23 @@ std::optional<std::string> contents(const std::filesystem::path& file) {
 
 } // namespace
 
-bool isFinderTextFile(const std::filesystem::path& file) {
+bool isOpenedTextFile(const std::filesystem::path& file) {
     const QMimeType type = typeByName(file);
     return type.isValid() && (type.inherits("text/plain") || isRTF(type));
 }
 
-std::optional<FinderText> readFinderTextFile(const std::filesystem::path& file) {
+std::optional<OpenedText> readOpenedTextFile(const std::filesystem::path& file) {
     const auto bytes = contents(file);
     if (!bytes) return std::nullopt;
     if (isRTF(typeByName(file))) {
         const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
         const auto styled = RichText::fromRTF(data);
         if (!styled) return std::nullopt;
-        return FinderText{styled->plainText(), RichText::richRTFFromRTF(data)};
+        return OpenedText{styled->plainText(), RichText::richRTFFromRTF(data)};
     }
     auto text = decodedText(*bytes);
     if (!text) return std::nullopt;
-    return FinderText{std::move(*text), std::nullopt};
+    return OpenedText{std::move(*text), std::nullopt};
 }
 
 } // namespace orvane
